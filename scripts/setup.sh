@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Installs what a fresh Debian 12 machine lacks to build Kaxo, then configures and builds it.
+# Sourced by play.sh and test.sh; safe to run again (it only installs what is missing).
+set -euo pipefail
+
+KAXO_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+KAXO_JOBS=${KAXO_JOBS:-2}
+
+kaxo_packages=(
+    build-essential cmake clang libclang-rt-14-dev
+    qt6-base-dev qt6-qpa-plugins libgl-dev
+    libbenchmark-dev fonts-open-sans
+)
+
+kaxo_install_packages() {
+    local missing=()
+    for p in "${kaxo_packages[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    local sudo=""
+    [ "$(id -u)" -eq 0 ] || sudo="sudo"
+    echo "A instalar: ${missing[*]}"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# kaxo_build DIR [cmake options...]
+kaxo_build() {
+    local dir=$1
+    shift
+    cmake -S "$KAXO_ROOT" -B "$KAXO_ROOT/$dir" "$@" >/dev/null
+    cmake --build "$KAXO_ROOT/$dir" -j"$KAXO_JOBS"
+}
