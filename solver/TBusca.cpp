@@ -1,0 +1,301 @@
+#include "TBusca.h"
+
+#include <algorithm>
+
+namespace {
+// Fixed keys, so that node counts and the order of the search repeat exactly.
+std::uint64_t Misturar(std::uint64_t& AEstado) {
+    std::uint64_t Z = (AEstado += 0x9E3779B97F4A7C15ULL);
+    Z = (Z ^ (Z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    Z = (Z ^ (Z >> 27)) * 0x94D049BB133111EBULL;
+    return Z ^ (Z >> 31);
+}
+
+bool DepoisDe(const std::uint64_t AA, const std::uint64_t AB) {
+    return AA > AB;
+}
+} // namespace
+
+TBusca::TBusca(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& AOpcoes)
+    : FTabuleiro(ATabuleiro), FOpcoes(AOpcoes), FOtimo(AOpcoes.Modo == TModoSolver::msOtimo),
+      FOrcamento(AOpcoes.MaxBytes),
+      FTabela(FOrcamento, static_cast<int>(ATabuleiro.CaixotesIniciais().size())),
+      FEmparelhamento(ATabuleiro), FCongelamento(ATabuleiro) {
+    const auto N = static_cast<std::size_t>(ATabuleiro.NumCasas());
+    std::uint64_t Semente = 0x4B61786F;
+    FChaveCaixote.resize(N);
+    FChaveJogador.resize(N);
+    for (std::size_t I = 0; I < N; ++I) {
+        FChaveCaixote[I] = Misturar(Semente);
+        FChaveJogador[I] = Misturar(Semente);
+    }
+    FOcupada.assign(N, 0);
+    FVisita.assign(N, 0);
+    FPassos.assign(N, 0);
+    FVisitaFilho.assign(N, 0);
+    FFila.reserve(N);
+}
+
+TResultadoSolver TBusca::Procurar() {
+    FInicio = std::chrono::steady_clock::now();
+    if (CriarRaiz()) {
+        while (FSolucao == NoNenhum) {
+            if (FAbertos.empty()) {
+                FParagem = TEstadoSolver::esSemSolucao;
+                break;
+            }
+            if (DeveParar())
+                break;
+            std::pop_heap(FAbertos.begin(), FAbertos.end(), [](const TAberto& A, const TAberto& B) {
+                return DepoisDe(A.Prioridade, B.Prioridade);
+            });
+            const std::uint32_t Indice = FAbertos.back().No;
+            FAbertos.pop_back();
+            TNo& No = FTabela.No(Indice);
+            if (No.Fechado)
+                continue;
+            if (FOtimo && No.Limite == 0) {
+                FSolucao = Indice;
+                break;
+            }
+            No.Fechado = 1;
+            if (!Expandir(Indice))
+                break;
+        }
+    }
+    TResultadoSolver Resultado;
+    Resultado.Estado = FSolucao != NoNenhum ? TEstadoSolver::esResolvido : FParagem;
+    Resultado.Nos = FTabela.Tamanho();
+    Resultado.BytesPico = FOrcamento.Pico();
+    if (FSolucao != NoNenhum)
+        GuardarCaminho(FSolucao);
+    return Resultado;
+}
+
+bool TBusca::CriarRaiz() {
+    FCaixotes = FTabuleiro.CaixotesIniciais();
+    std::sort(FCaixotes.begin(), FCaixotes.end());
+    for (const TCasa Casa : FCaixotes)
+        FOcupada[Casa] = 1;
+    bool Perdida = false;
+    for (const TCasa Casa : FCaixotes)
+        Perdida = Perdida || FCongelamento.Perdida(Casa, FOcupada);
+    const int Limite =
+        FEmparelhamento.LimiteInferior(FCaixotes.data(), static_cast<int>(FCaixotes.size()));
+    const TCasa Inicio = FTabuleiro.JogadorInicial();
+    const std::uint16_t Jogador =
+        FOtimo ? static_cast<std::uint16_t>(Inicio) : RegiaoNormalizada(Inicio);
+    for (const TCasa Casa : FCaixotes)
+        FOcupada[Casa] = 0;
+    if (Perdida || Limite == LimiteInfinito) {
+        FParagem = TEstadoSolver::esSemSolucao;
+        return false;
+    }
+    TNo Raiz{};
+    Raiz.Chave = FChaveJogador[Jogador];
+    FFilhoCompacto.clear();
+    for (const TCasa Casa : FCaixotes) {
+        Raiz.Chave ^= FChaveCaixote[Casa];
+        FFilhoCompacto.push_back(static_cast<std::uint16_t>(Casa));
+    }
+    Raiz.Pai = NoNenhum;
+    Raiz.Jogador = Jogador;
+    Raiz.Limite = static_cast<std::uint16_t>(Limite);
+    const std::uint32_t Indice = FTabela.Acrescentar(Raiz, FFilhoCompacto.data());
+    if (Indice == NoNenhum) {
+        FParagem = TEstadoSolver::esLimiteMemoria;
+        return false;
+    }
+    if (Limite == 0) {
+        FSolucao = Indice;
+        return false;
+    }
+    return Abrir(Indice);
+}
+
+bool TBusca::Expandir(std::uint32_t AIndice) {
+    const TNo No = FTabela.No(AIndice);
+    const std::uint16_t* Caixotes = FTabela.Caixotes(AIndice);
+    FCaixotes.assign(Caixotes, Caixotes + FTabuleiro.CaixotesIniciais().size());
+    for (const TCasa Casa : FCaixotes)
+        FOcupada[Casa] = 1;
+    AlcancarJogador(No.Jogador);
+    ++FExpansoes;
+    const int N = static_cast<int>(FCaixotes.size());
+    for (int K = 0; K < N && FParagem == TEstadoSolver::esSemSolucao && FSolucao == NoNenhum; ++K) {
+        for (int D = 0; D < 4; ++D)
+            GerarFilho(AIndice, K, D);
+    }
+    for (const TCasa Casa : FCaixotes)
+        FOcupada[Casa] = 0;
+    return FParagem == TEstadoSolver::esSemSolucao;
+}
+
+void TBusca::GerarFilho(std::uint32_t APai, int ACaixote, int ADirecao) {
+    const TCasa Passo = FTabuleiro.Deslocamento(ADirecao);
+    const TCasa Casa = FCaixotes[ACaixote];
+    const TCasa De = Casa - Passo;
+    const TCasa Para = Casa + Passo;
+    if (FVisita[De] != FMarca || FTabuleiro.Parede(Para) || FOcupada[Para] ||
+        FTabuleiro.Morta(Para))
+        return;
+    if (FParagem != TEstadoSolver::esSemSolucao || FSolucao != NoNenhum)
+        return;
+    FOcupada[Casa] = 0;
+    FOcupada[Para] = 1;
+    const auto Repor = [&] {
+        FOcupada[Para] = 0;
+        FOcupada[Casa] = 1;
+    };
+    if (FCongelamento.Perdida(Para, FOcupada)) {
+        Repor();
+        return;
+    }
+    // The moved crate slides to its place in the sorted order.
+    FFilho = FCaixotes;
+    int K = ACaixote;
+    FFilho[K] = Para;
+    while (K > 0 && FFilho[K - 1] > FFilho[K]) {
+        std::swap(FFilho[K - 1], FFilho[K]);
+        --K;
+    }
+    while (K + 1 < static_cast<int>(FFilho.size()) && FFilho[K + 1] < FFilho[K]) {
+        std::swap(FFilho[K + 1], FFilho[K]);
+        ++K;
+    }
+    const int Limite =
+        FEmparelhamento.LimiteInferior(FFilho.data(), static_cast<int>(FFilho.size()));
+    if (Limite == LimiteInfinito) {
+        Repor();
+        return;
+    }
+    const std::uint16_t Jogador =
+        FOtimo ? static_cast<std::uint16_t>(Casa) : RegiaoNormalizada(Casa);
+    Repor();
+
+    const TNo& Pai = FTabela.No(APai);
+    TNo Filho{};
+    Filho.Chave = Pai.Chave ^ FChaveJogador[Pai.Jogador] ^ FChaveCaixote[Casa] ^
+                  FChaveCaixote[Para] ^ FChaveJogador[Jogador];
+    Filho.Pai = APai;
+    Filho.Movimentos = Pai.Movimentos + FPassos[De] + 1u;
+    Filho.Empurroes = static_cast<std::uint16_t>(Pai.Empurroes + 1);
+    Filho.Jogador = Jogador;
+    Filho.CaixoteDe = static_cast<std::uint16_t>(Casa);
+    Filho.Limite = static_cast<std::uint16_t>(Limite);
+    Filho.Direcao = static_cast<std::uint8_t>(ADirecao);
+    FFilhoCompacto.resize(FFilho.size());
+    for (std::size_t I = 0; I < FFilho.size(); ++I)
+        FFilhoCompacto[I] = static_cast<std::uint16_t>(FFilho[I]);
+
+    const std::uint32_t Existente = FTabela.Procurar(Filho.Chave, FFilhoCompacto.data(), Jogador);
+    if (Existente != NoNenhum) {
+        TNo& Antigo = FTabela.No(Existente);
+        const bool Melhor =
+            Filho.Empurroes < Antigo.Empurroes ||
+            (Filho.Empurroes == Antigo.Empurroes && Filho.Movimentos < Antigo.Movimentos);
+        if (FOtimo && !Antigo.Fechado && Melhor) {
+            Antigo.Pai = Filho.Pai;
+            Antigo.Movimentos = Filho.Movimentos;
+            Antigo.Empurroes = Filho.Empurroes;
+            Antigo.CaixoteDe = Filho.CaixoteDe;
+            Antigo.Direcao = Filho.Direcao;
+            Abrir(Existente);
+        }
+        return;
+    }
+    const std::uint32_t Novo = FTabela.Acrescentar(Filho, FFilhoCompacto.data());
+    if (Novo == NoNenhum) {
+        FParagem = TEstadoSolver::esLimiteMemoria;
+        return;
+    }
+    if (!FOtimo && Limite == 0) {
+        FSolucao = Novo;
+        return;
+    }
+    Abrir(Novo);
+}
+
+bool TBusca::Abrir(std::uint32_t AIndice) {
+    if (!FOrcamento.Garantir(FAbertos, FAbertos.size() + 1)) {
+        FParagem = TEstadoSolver::esLimiteMemoria;
+        return false;
+    }
+    FAbertos.push_back({Prioridade(FTabela.No(AIndice), AIndice), AIndice});
+    std::push_heap(FAbertos.begin(), FAbertos.end(), [](const TAberto& A, const TAberto& B) {
+        return DepoisDe(A.Prioridade, B.Prioridade);
+    });
+    return true;
+}
+
+// Fast mode: lowest bound first, the newest node among equals, which dives.
+// Optimal mode: lowest (pushes + bound, moves), then the deepest among equals.
+std::uint64_t TBusca::Prioridade(const TNo& ANo, std::uint32_t AIndice) const {
+    if (!FOtimo)
+        return (static_cast<std::uint64_t>(ANo.Limite) << 32) | (0xFFFFFFFFu - AIndice);
+    const std::uint64_t F = static_cast<std::uint64_t>(ANo.Empurroes) + ANo.Limite;
+    const std::uint64_t Movimentos = std::min<std::uint64_t>(ANo.Movimentos, 0xFFFFFF);
+    return (F << 48) | (Movimentos << 24) |
+           (static_cast<std::uint64_t>(0xFFFF - ANo.Empurroes) << 8);
+}
+
+void TBusca::AlcancarJogador(TCasa ADe) {
+    ++FMarca;
+    FFila.clear();
+    FFila.push_back(ADe);
+    FVisita[ADe] = FMarca;
+    FPassos[ADe] = 0;
+    for (std::size_t I = 0; I < FFila.size(); ++I) {
+        const TCasa Casa = FFila[I];
+        for (int D = 0; D < 4; ++D) {
+            const TCasa Vizinha = Casa + FTabuleiro.Deslocamento(D);
+            if (FVisita[Vizinha] == FMarca || FTabuleiro.Parede(Vizinha) || FOcupada[Vizinha])
+                continue;
+            FVisita[Vizinha] = FMarca;
+            FPassos[Vizinha] = static_cast<std::uint16_t>(FPassos[Casa] + 1);
+            FFila.push_back(Vizinha);
+        }
+    }
+}
+
+// The parent's region and walk lengths stay in FVisita and FPassos; only the
+// queue is shared, and the parent no longer needs it.
+std::uint16_t TBusca::RegiaoNormalizada(TCasa ADe) {
+    ++FMarcaFilho;
+    FFila.clear();
+    FFila.push_back(ADe);
+    FVisitaFilho[ADe] = FMarcaFilho;
+    TCasa Menor = ADe;
+    for (std::size_t I = 0; I < FFila.size(); ++I) {
+        const TCasa Casa = FFila[I];
+        Menor = std::min(Menor, Casa);
+        for (int D = 0; D < 4; ++D) {
+            const TCasa Vizinha = Casa + FTabuleiro.Deslocamento(D);
+            if (FVisitaFilho[Vizinha] == FMarcaFilho || FTabuleiro.Parede(Vizinha) ||
+                FOcupada[Vizinha])
+                continue;
+            FVisitaFilho[Vizinha] = FMarcaFilho;
+            FFila.push_back(Vizinha);
+        }
+    }
+    return static_cast<std::uint16_t>(Menor);
+}
+
+bool TBusca::DeveParar() {
+    if (FOpcoes.Cancelar != nullptr && FOpcoes.Cancelar->load(std::memory_order_relaxed))
+        FParagem = TEstadoSolver::esCancelado;
+    else if (FOpcoes.MaxNos > 0 && FTabela.Tamanho() >= FOpcoes.MaxNos)
+        FParagem = TEstadoSolver::esLimiteNos;
+    else if (FOpcoes.MaxSegundos > 0 &&
+             std::chrono::duration<double>(std::chrono::steady_clock::now() - FInicio).count() >=
+                 FOpcoes.MaxSegundos)
+        FParagem = TEstadoSolver::esLimiteTempo;
+    return FParagem != TEstadoSolver::esSemSolucao;
+}
+
+void TBusca::GuardarCaminho(std::uint32_t AFinal) {
+    FEmpurroes.clear();
+    for (std::uint32_t I = AFinal; FTabela.No(I).Pai != NoNenhum; I = FTabela.No(I).Pai)
+        FEmpurroes.emplace_back(FTabela.No(I).CaixoteDe, FTabela.No(I).Direcao);
+    std::reverse(FEmpurroes.begin(), FEmpurroes.end());
+}

@@ -1,0 +1,81 @@
+// The push search itself. A node is a position right after a push; its children
+// are all the pushes the keeper can reach from there. Two goals share the code:
+//
+// - fast mode: greedy best-first on the lower bound, keeper squares normalised
+//   to the lowest square of the keeper's region, so that positions that differ
+//   only by a walk are one node;
+// - optimal mode: A* on (pushes, moves) in that order, with the exact keeper
+//   square (where the pushed crate stood), since the walk to the next push
+//   depends on it. The bound is consistent (one push changes it by at most one),
+//   so a node is final when it is taken from the open list.
+//
+// Pruning keeps only what cannot lose a solution: dead squares, freeze deadlocks
+// and positions whose crates cannot all be matched to targets.
+#pragma once
+
+#include "TCongelamento.h"
+#include "TEmparelhamento.h"
+#include "TOpcoesSolver.h"
+#include "TOrcamentoMemoria.h"
+#include "TResultadoSolver.h"
+#include "TTabelaNos.h"
+#include "TTabuleiroSolver.h"
+
+#include <chrono>
+#include <cstdint>
+#include <vector>
+
+class TBusca {
+public:
+    TBusca(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& AOpcoes);
+
+    // Fills Estado, Nos and BytesPico; on success the pushes, as (square left by
+    // the crate, direction) pairs from the first to the last.
+    TResultadoSolver Procurar();
+    const std::vector<std::pair<TCasa, int>>& Empurroes() const { return FEmpurroes; }
+
+private:
+    struct TAberto {
+        std::uint64_t Prioridade;
+        std::uint32_t No;
+    };
+
+    bool CriarRaiz();
+    bool Expandir(std::uint32_t AIndice);
+    void GerarFilho(std::uint32_t APai, int ACaixote, int ADirecao);
+    bool Abrir(std::uint32_t AIndice);
+    std::uint64_t Prioridade(const TNo& ANo, std::uint32_t AIndice) const;
+    void AlcancarJogador(TCasa ADe);
+    std::uint16_t RegiaoNormalizada(TCasa ADe);
+    bool DeveParar();
+    void GuardarCaminho(std::uint32_t AFinal);
+
+    const TTabuleiroSolver& FTabuleiro;
+    TOpcoesSolver FOpcoes;
+    bool FOtimo;
+    TOrcamentoMemoria FOrcamento;
+    TTabelaNos FTabela;
+    TEmparelhamento FEmparelhamento;
+    TCongelamento FCongelamento;
+    std::vector<TAberto> FAbertos;
+    std::vector<std::uint64_t> FChaveCaixote;
+    std::vector<std::uint64_t> FChaveJogador;
+
+    // Scratch of one expansion, kept to avoid allocation in the loop.
+    std::vector<std::uint8_t> FOcupada;
+    std::vector<std::uint32_t> FVisita; // the parent's keeper region, with walk lengths
+    std::vector<std::uint16_t> FPassos;
+    std::uint32_t FMarca = 0;
+    std::vector<std::uint32_t> FVisitaFilho; // a child's keeper region, for normalising
+    std::uint32_t FMarcaFilho = 0;
+    std::vector<TCasa> FFila;
+    std::vector<TCasa> FCaixotes;
+    std::vector<TCasa> FFilho;
+    std::vector<std::uint16_t> FFilhoCompacto;
+
+    TEstadoSolver FParagem = TEstadoSolver::esSemSolucao;
+    std::uint32_t FSolucao = NoNenhum;
+    std::uint64_t FExpansoes = 0;
+    std::chrono::steady_clock::time_point FInicio;
+    std::vector<std::pair<TCasa, int>> FEmpurroes;
+};

@@ -1,0 +1,28 @@
+// Outcome of one search: what was found, what it cost, and why it stopped.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+enum class TEstadoSolver : std::uint8_t {
+    esResolvido,     // FSolucao holds a solution
+    esSemSolucao,    // the whole reachable space was searched: the level cannot be solved
+    esLimiteTempo,   // the time ran out first
+    esLimiteMemoria, // the transposition table reached its bound
+    esLimiteNos,     // the node budget ran out
+    esCancelado,     // the caller raised the cancellation flag
+};
+
+struct TResultadoSolver {
+    TEstadoSolver Estado = TEstadoSolver::esSemSolucao;
+    std::string Solucao; // letter code: upper case a push, lower case a walk
+    int Empurroes = 0;
+    int Movimentos = 0;
+    std::uint64_t Nos = 0; // positions generated and stored
+    double Segundos = 0.0;
+    std::size_t BytesPico = 0; // most memory held by the search tables at one time
+};
+
+// Short Portuguese name of a state, for reports.
+const char* NomeEstado(TEstadoSolver AEstado);

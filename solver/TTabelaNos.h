@@ -1,0 +1,56 @@
+// Every position the search has generated, with the way it was reached, and the
+// transposition table that finds a position again from its Zobrist key.
+//
+// A position is its sorted crate squares plus one keeper square. Crates live in
+// one flat pool, a fixed number per position, so that a node costs a few dozen
+// bytes and no allocation of its own.
+#pragma once
+
+#include "TOrcamentoMemoria.h"
+
+#include <cstdint>
+#include <vector>
+
+struct TNo {
+    std::uint64_t Chave;      // Zobrist key of crates and keeper
+    std::uint32_t Pai;        // node this one was pushed from
+    std::uint32_t Movimentos; // keeper steps from the start
+    std::uint16_t Empurroes;  // pushes from the start
+    std::uint16_t Jogador;    // keeper square (the lowest reachable one in fast mode)
+    std::uint16_t CaixoteDe;  // square that the last pushed crate left
+    std::uint16_t Limite;     // lower bound on the pushes still needed
+    std::uint8_t Direcao;     // direction of the last push
+    std::uint8_t Fechado;     // already expanded
+};
+
+inline constexpr std::uint32_t NoNenhum = 0xFFFFFFFF;
+
+class TTabelaNos {
+public:
+    TTabelaNos(TOrcamentoMemoria& AOrcamento, int ANumCaixotes);
+
+    std::uint32_t Procurar(std::uint64_t AChave, const std::uint16_t* ACaixotes,
+                           std::uint16_t AJogador) const;
+    // NoNenhum when the memory bound leaves no room for one more position.
+    std::uint32_t Acrescentar(const TNo& ANo, const std::uint16_t* ACaixotes);
+
+    TNo& No(std::uint32_t AIndice) { return FNos[AIndice]; }
+    const TNo& No(std::uint32_t AIndice) const { return FNos[AIndice]; }
+    const std::uint16_t* Caixotes(std::uint32_t AIndice) const {
+        return &FCaixotes[static_cast<std::size_t>(AIndice) * FNumCaixotes];
+    }
+    std::size_t Tamanho() const { return FNos.size(); }
+
+private:
+    bool Iguais(std::uint32_t AIndice, const std::uint16_t* ACaixotes,
+                std::uint16_t AJogador) const;
+    bool AlargarIndice();
+    void Indexar(std::uint32_t AIndice);
+
+    TOrcamentoMemoria& FOrcamento;
+    std::size_t FNumCaixotes;
+    std::vector<TNo> FNos;
+    std::vector<std::uint16_t> FCaixotes;
+    // Open addressing, node index + 1 in each slot, 0 for empty; kept at most half full.
+    std::vector<std::uint32_t> FIndice;
+};

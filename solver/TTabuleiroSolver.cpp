@@ -1,0 +1,81 @@
+#include "TTabuleiroSolver.h"
+
+#include <algorithm>
+
+void TTabuleiroSolver::Carregar(const std::vector<std::string>& ALinhas) {
+    LerCasas(ALinhas);
+    CalcularDistancias();
+    MarcarMortas();
+}
+
+void TTabuleiroSolver::LerCasas(const std::vector<std::string>& ALinhas) {
+    std::size_t LarguraTexto = 0;
+    for (const std::string& Linha : ALinhas)
+        LarguraTexto = std::max(LarguraTexto, Linha.size());
+    FLargura = static_cast<int>(LarguraTexto) + 2;
+    FAltura = static_cast<int>(ALinhas.size()) + 2;
+    FDeslocamentos = {-FLargura, FLargura, -1, 1};
+    FParede.assign(NumCasas(), 1);
+    FIndiceDestino.assign(NumCasas(), -1);
+    FDestinos.clear();
+    FCaixotesIniciais.clear();
+    // Without a keeper character the keeper starts at the level's column 0, row 0.
+    FJogadorInicial = FLargura + 1;
+    for (std::size_t Y = 0; Y < ALinhas.size(); ++Y) {
+        const std::string& Linha = ALinhas[Y];
+        for (std::size_t X = 0; X < Linha.size(); ++X) {
+            const TCasa Casa = static_cast<TCasa>((Y + 1) * FLargura + X + 1);
+            const char C = Linha[X];
+            FParede[Casa] = C == '#' ? 1 : 0;
+            if (C == '.' || C == '*' || C == '+') {
+                FIndiceDestino[Casa] = static_cast<std::int16_t>(FDestinos.size());
+                FDestinos.push_back(Casa);
+            }
+            if (C == '$' || C == '*')
+                FCaixotesIniciais.push_back(Casa);
+            if (C == '@' || C == '+')
+                FJogadorInicial = Casa;
+        }
+    }
+}
+
+// One backwards search per target: a crate at P can be pulled to P + d when the
+// keeper stands on P + d and has P + 2d to step back into. The number of pulls
+// that bring a crate from the target to a square is the number of pushes back.
+void TTabuleiroSolver::CalcularDistancias() {
+    const std::size_t N = static_cast<std::size_t>(NumCasas());
+    FDistancias.assign(FDestinos.size() * N, DistanciaInfinita);
+    std::vector<TCasa> Fila;
+    Fila.reserve(N);
+    for (std::size_t D = 0; D < FDestinos.size(); ++D) {
+        std::uint16_t* Dist = &FDistancias[D * N];
+        Fila.clear();
+        Fila.push_back(FDestinos[D]);
+        Dist[FDestinos[D]] = 0;
+        for (std::size_t I = 0; I < Fila.size(); ++I) {
+            const TCasa P = Fila[I];
+            for (const TCasa Passo : FDeslocamentos) {
+                const TCasa Novo = P + Passo;
+                const TCasa Atras = Novo + Passo;
+                if (Atras < 0 || Atras >= NumCasas() || Parede(Novo) || Parede(Atras))
+                    continue;
+                if (Dist[Novo] != DistanciaInfinita)
+                    continue;
+                Dist[Novo] = static_cast<std::uint16_t>(Dist[P] + 1);
+                Fila.push_back(Novo);
+            }
+        }
+    }
+}
+
+void TTabuleiroSolver::MarcarMortas() {
+    FMorta.assign(NumCasas(), 1);
+    for (TCasa Casa = 0; Casa < NumCasas(); ++Casa) {
+        for (std::size_t D = 0; D < FDestinos.size(); ++D) {
+            if (Distancia(static_cast<int>(D), Casa) != DistanciaInfinita) {
+                FMorta[Casa] = 0;
+                break;
+            }
+        }
+    }
+}
