@@ -1,0 +1,258 @@
+#include "TDesenhoKaxo.h"
+
+#include "CorRGB.h"
+#include "TNivelJogo.h"
+
+#include <QPaintDevice>
+#include <QPainter>
+#include <QRect>
+#include <QtMath>
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// Every image is 32 bits per pixel with an opaque top byte: plain 24-bit colour that copies
+// row by row with memcpy, and that Qt draws onto the usual window surfaces without conversion.
+constexpr QImage::Format FormatoImagem = QImage::Format_RGB32;
+constexpr int BytesPorPixel = 4;
+
+constexpr int LadoPadrao = 20;
+constexpr int TamanhoMinimo = 8;
+constexpr int TamanhoMaximo = 72;
+constexpr int TamanhoSemTabuleiro = 32;
+
+constexpr QRgb CorTijolo = CorRGB(96, 128, 0);
+constexpr QRgb CorJunta = CorRGB(0, 64, 0);
+
+// Every palette starts with the ground pair of its variant, so a crate or the keeper shows the
+// right ground around it.
+constexpr QRgb CorSoloChao = CorRGB(166, 202, 240);
+constexpr QRgb CorLinhasChao = CorRGB(192, 220, 192);
+constexpr QRgb CorSoloDestino = CorRGB(160, 160, 164);
+constexpr QRgb CorLinhasDestino = CorRGB(224, 224, 0);
+
+constexpr QRgb CoresChao[] = {CorSoloChao, CorLinhasChao};
+constexpr QRgb CoresDestino[] = {CorSoloDestino, CorLinhasDestino};
+
+// On a target the whole crate changes colour, so a finished crate stands out at a glance.
+constexpr QRgb CoresCaixote[] = {CorSoloChao, CorLinhasChao, CorRGB(128, 0, 128), CorRGB(255, 0, 0),
+                                 CorRGB(255, 255, 0)};
+constexpr QRgb CoresCaixoteDestino[] = {CorSoloDestino, CorLinhasDestino, CorRGB(0, 80, 0),
+                                        CorRGB(0, 200, 0), CorRGB(255, 255, 255)};
+
+// The keeper keeps his own colours (skin, hair, shirt, trousers, outline) on a target.
+constexpr QRgb CoresJogador[] = {CorSoloChao,         CorLinhasChao,        CorRGB(255, 210, 165),
+                                 CorRGB(110, 60, 20), CorRGB(30, 110, 230), CorRGB(40, 40, 120),
+                                 CorRGB(0, 0, 0)};
+constexpr QRgb CoresJogadorDestino[] = {
+    CorSoloDestino,       CorLinhasDestino,    CorRGB(255, 210, 165), CorRGB(110, 60, 20),
+    CorRGB(30, 110, 230), CorRGB(40, 40, 120), CorRGB(0, 0, 0)};
+
+// Fills columns AEsquerda to ADireita - 1 of rows ATopo to AFundo - 1.
+void PreencherRectangulo(QImage& AImagem, int AEsquerda, int ATopo, int ADireita, int AFundo,
+                         QRgb ACor) {
+    for (int Y = ATopo; Y < AFundo; ++Y) {
+        QRgb* Linha = reinterpret_cast<QRgb*>(AImagem.scanLine(Y));
+        std::fill(Linha + AEsquerda, Linha + ADireita, ACor);
+    }
+}
+
+// Nearest neighbour done by hand: rows and columns of the source are repeated or dropped, never
+// blended, and the result does not depend on which scaler the platform would have picked.
+void EsticarSemMistura(const QImage& AOrigem, QImage& ADestino) {
+    const int Largura = ADestino.width();
+    const int Altura = ADestino.height();
+    for (int Y = 0; Y < Altura; ++Y) {
+        const QRgb* Origem =
+            reinterpret_cast<const QRgb*>(AOrigem.constScanLine(Y * AOrigem.height() / Altura));
+        QRgb* Destino = reinterpret_cast<QRgb*>(ADestino.scanLine(Y));
+        for (int X = 0; X < Largura; ++X)
+            Destino[X] = Origem[X * AOrigem.width() / Largura];
+    }
+}
+
+// The background grid is shifted back by less than a tile so that its lines fall on the borders
+// of the board's cells.
+int InicioDoFundo(int AOrigem, int ALado) {
+    const int Resto = AOrigem % ALado;
+    return Resto > 0 ? Resto - ALado : Resto;
+}
+
+qreal RazaoDoDestino(const QPainter& ADestino) {
+    const QPaintDevice* Dispositivo = ADestino.device();
+    return Dispositivo ? Dispositivo->devicePixelRatioF() : 1.0;
+}
+
+} // namespace
+
+TDesenhoKaxo::TDesenhoKaxo() : FBuffer(0, 0, FormatoImagem) {}
+
+TDesenhoKaxo::~TDesenhoKaxo() {
+    LibertarImagens();
+}
+
+void TDesenhoKaxo::Pintar(QPainter& ADestino, int ALargura, int AAltura, const TNivelJogo* ANivel) {
+    if (ALargura <= 0 || AAltura <= 0)
+        return;
+    const qreal Razao = RazaoDoDestino(ADestino);
+    AjustarBuffer(qCeil(ALargura * Razao), qCeil(AAltura * Razao), Razao);
+
+    const bool TemTabuleiro = ANivel && ANivel->Largura() > 0 && ANivel->Altura() > 0;
+    int T = TemTabuleiro ? std::min(ALargura / ANivel->Largura(), AAltura / ANivel->Altura())
+                         : TamanhoSemTabuleiro;
+    T = std::clamp(T, TamanhoMinimo, TamanhoMaximo);
+    if (T != FTamanho || Razao != FRazao)
+        PrepararImagens(T, Razao);
+
+    // A board larger than the area starts at its left or top edge and is cut off on the far side.
+    int OX = 0;
+    int OY = 0;
+    if (ANivel && ANivel->Largura() > 0) {
+        OX = std::max(0, (ALargura - T * ANivel->Largura()) / 2);
+        OY = std::max(0, (AAltura - T * ANivel->Altura()) / 2);
+    }
+
+    // From here on positions are device pixels; at ratio 1 they are the logical ones. The grid
+    // is anchored at the board's corner and stepped by the tile's own side, so that tiles meet
+    // without gaps even at fractional ratios.
+    const int Lado = FTijolo.width();
+    const int OXDispositivo = qRound(OX * Razao);
+    const int OYDispositivo = qRound(OY * Razao);
+    PintarFundo(InicioDoFundo(OXDispositivo, Lado), InicioDoFundo(OYDispositivo, Lado));
+    if (ANivel)
+        PintarCelulas(*ANivel, OXDispositivo, OYDispositivo);
+    CopiarParaDestino(ADestino);
+}
+
+void TDesenhoKaxo::PrepararImagens(int ATamanho, qreal ARazao) {
+    LibertarImagens();
+    FTamanho = ATamanho;
+    FRazao = ARazao;
+    const int Lado = qRound(ATamanho * ARazao);
+
+    FTijolo = CriarImagem(Lado);
+    DesenharTijolo(FTijolo);
+    FChao = CriarImagem(Lado);
+    DesenharChao(FChao, false);
+    FDestino = CriarImagem(Lado);
+    DesenharChao(FDestino, true);
+    FCaixote = CriarImagem(Lado);
+    DesenharCaixote(FCaixote, false);
+    FCaixoteDestino = CriarImagem(Lado);
+    DesenharCaixote(FCaixoteDestino, true);
+    FJogador = CriarImagem(Lado);
+    DesenharJogador(FJogador, false);
+    FJogadorDestino = CriarImagem(Lado);
+    DesenharJogador(FJogadorDestino, true);
+}
+
+QImage TDesenhoKaxo::CriarImagem(int ATamanho) {
+    return QImage(ATamanho, ATamanho, FormatoImagem);
+}
+
+void TDesenhoKaxo::LibertarImagens() {
+    FTijolo = QImage();
+    FChao = QImage();
+    FDestino = QImage();
+    FCaixote = QImage();
+    FCaixoteDestino = QImage();
+    FJogador = QImage();
+    FJogadorDestino = QImage();
+}
+
+// Four courses of bricks. Each course has its bed joint along its bottom only: the tile above
+// supplies the one along the top edge. Head joints alternate between courses as in real bond.
+void TDesenhoKaxo::DesenharTijolo(QImage& AImagem) {
+    const int W = AImagem.width();
+    const int M = std::max(1, W / 20);
+    AImagem.fill(CorTijolo);
+    for (int I = 0; I < 4; ++I) {
+        const int Topo = I * W / 4;
+        const int Fundo = (I + 1) * W / 4;
+        PreencherRectangulo(AImagem, 0, Fundo - M, W, Fundo, CorJunta);
+        const int Juntas[2] = {(I % 2 == 0 ? 3 : 9) * W / 20, (I % 2 == 0 ? 12 : 17) * W / 20};
+        for (const int X : Juntas)
+            PreencherRectangulo(AImagem, X, Topo, X + M, Fundo - M, CorJunta);
+    }
+}
+
+void TDesenhoKaxo::DesenharPadrao(QImage& AImagem, const TPadrao& APadrao,
+                                  std::span<const QRgb> ACores) {
+    QImage Temporaria(LadoPadrao, LadoPadrao, FormatoImagem);
+    for (int Y = 0; Y < LadoPadrao; ++Y) {
+        QRgb* Linha = reinterpret_cast<QRgb*>(Temporaria.scanLine(Y));
+        for (int X = 0; X < LadoPadrao; ++X)
+            Linha[X] = ACores[std::size_t(APadrao[std::size_t(Y)][std::size_t(X)] - 'a')];
+    }
+    EsticarSemMistura(Temporaria, AImagem);
+}
+
+void TDesenhoKaxo::DesenharChao(QImage& AImagem, bool ANoDestino) {
+    DesenharPadrao(AImagem, PadraoChao, ANoDestino ? CoresDestino : CoresChao);
+}
+
+void TDesenhoKaxo::DesenharCaixote(QImage& AImagem, bool ANoDestino) {
+    DesenharPadrao(AImagem, PadraoCaixote, ANoDestino ? CoresCaixoteDestino : CoresCaixote);
+}
+
+void TDesenhoKaxo::DesenharJogador(QImage& AImagem, bool ANoDestino) {
+    DesenharPadrao(AImagem, PadraoJogador, ANoDestino ? CoresJogadorDestino : CoresJogador);
+}
+
+void TDesenhoKaxo::AjustarBuffer(int ALargura, int AAltura, qreal ARazao) {
+    if (FBuffer.width() != ALargura || FBuffer.height() != AAltura)
+        FBuffer = QImage(ALargura, AAltura, FormatoImagem);
+    FBuffer.setDevicePixelRatio(ARazao);
+}
+
+void TDesenhoKaxo::PintarFundo(int AX0, int AY0) {
+    const int Lado = FTijolo.width();
+    for (int X = AX0; X < FBuffer.width(); X += Lado)
+        for (int Y = AY0; Y < FBuffer.height(); Y += Lado)
+            CopiarParaBuffer(FTijolo, X, Y);
+}
+
+// Wall cells draw nothing: the background's wall tile already lies there, in line with the grid.
+// Cells beyond the area are skipped, which changes no pixel.
+void TDesenhoKaxo::PintarCelulas(const TNivelJogo& ANivel, int AOX, int AOY) {
+    const int Lado = FTijolo.width();
+    const int Colunas = std::min(ANivel.Largura(), (FBuffer.width() - AOX + Lado - 1) / Lado);
+    const int Linhas = std::min(ANivel.Altura(), (FBuffer.height() - AOY + Lado - 1) / Lado);
+    for (int Y = 0; Y < Linhas; ++Y)
+        for (int X = 0; X < Colunas; ++X)
+            if (ANivel.Celula(X, Y) != cParede)
+                CopiarParaBuffer(ImagemDaCelula(ANivel, X, Y), AOX + Lado * X, AOY + Lado * Y);
+}
+
+const QImage& TDesenhoKaxo::ImagemDaCelula(const TNivelJogo& ANivel, int X, int Y) const {
+    const bool NoDestino = ANivel.Celula(X, Y) == cDestino;
+    if (X == ANivel.JogadorX() && Y == ANivel.JogadorY())
+        return NoDestino ? FJogadorDestino : FJogador;
+    if (ANivel.TemCaixote(X, Y))
+        return NoDestino ? FCaixoteDestino : FCaixote;
+    return NoDestino ? FDestino : FChao;
+}
+
+// Tiles are opaque and drawn at their own size, so a plain row copy is the whole job.
+void TDesenhoKaxo::CopiarParaBuffer(const QImage& AImagem, int AX, int AY) {
+    const QRect Alvo = QRect(AX, AY, AImagem.width(), AImagem.height()).intersected(FBuffer.rect());
+    if (Alvo.isEmpty())
+        return;
+    const std::size_t Bytes = std::size_t(Alvo.width()) * BytesPorPixel;
+    const qsizetype BytesPorLinha = FBuffer.bytesPerLine();
+    uchar* Destino = FBuffer.bits() + Alvo.top() * BytesPorLinha + Alvo.left() * BytesPorPixel;
+    const int ColunaOrigem = Alvo.left() - AX;
+    for (int Y = Alvo.top(); Y <= Alvo.bottom(); ++Y, Destino += BytesPorLinha)
+        std::memcpy(Destino, AImagem.constScanLine(Y - AY) + ColunaOrigem * BytesPorPixel, Bytes);
+}
+
+// One copy of the whole picture, so the window never shows a half-drawn board. The buffer has
+// the target's pixel ratio, so this copy maps pixel to pixel; smoothing stays off regardless.
+void TDesenhoKaxo::CopiarParaDestino(QPainter& ADestino) const {
+    ADestino.save();
+    ADestino.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    ADestino.setCompositionMode(QPainter::CompositionMode_Source);
+    ADestino.drawImage(QPointF(0, 0), FBuffer);
+    ADestino.restore();
+}
