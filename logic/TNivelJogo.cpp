@@ -4,7 +4,9 @@
 
 namespace {
 
-bool Maiuscula(QChar C) { return C.unicode() >= 'A' && C.unicode() <= 'Z'; }
+bool Maiuscula(QChar C) {
+    return C.unicode() >= 'A' && C.unicode() <= 'Z';
+}
 
 QChar EmMaiuscula(QChar C) {
     const char16_t U = C.unicode();
@@ -34,7 +36,9 @@ void TNivelJogo::Carregar(const QStringList& ALinhas) {
     for (const QString& Linha : ALinhas)
         Largura = std::max<std::int64_t>(Largura, Linha.size());
     std::int64_t Altura = ALinhas.size();
-    if (Largura * Altura > MaxCelulas)
+    // Checked one by one as well, so that a flood of empty lines (width 0) cannot
+    // push the height past what the 32-bit fields hold.
+    if (Largura > MaxCelulas || Altura > MaxCelulas || Largura * Altura > MaxCelulas)
         Largura = Altura = 0;
 
     FAltura = static_cast<std::int32_t>(Altura);
@@ -53,13 +57,30 @@ void TNivelJogo::Carregar(const QStringList& ALinhas) {
             const std::size_t I = Indice(X, Y);
             const char16_t C = X < Linha.size() ? Linha[X].unicode() : u'#';
             switch (C) {
-            case u'#': FCelulas[I] = cParede; break;
-            case u'.': FCelulas[I] = cDestino; break;
-            case u'$': FCaixotes[I] = 1; break;
-            case u'*': FCelulas[I] = cDestino; FCaixotes[I] = 1; break;
-            case u'@': FJogIniX = X; FJogIniY = Y; break;
-            case u'+': FCelulas[I] = cDestino; FJogIniX = X; FJogIniY = Y; break;
-            default: break;
+            case u'#':
+                FCelulas[I] = cParede;
+                break;
+            case u'.':
+                FCelulas[I] = cDestino;
+                break;
+            case u'$':
+                FCaixotes[I] = 1;
+                break;
+            case u'*':
+                FCelulas[I] = cDestino;
+                FCaixotes[I] = 1;
+                break;
+            case u'@':
+                FJogIniX = X;
+                FJogIniY = Y;
+                break;
+            case u'+':
+                FCelulas[I] = cDestino;
+                FJogIniX = X;
+                FJogIniY = Y;
+                break;
+            default:
+                break;
             }
             if (FCaixotes[I])
                 ++FNumCaixotes;

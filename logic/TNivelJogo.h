@@ -20,8 +20,9 @@ inline constexpr char LetrasDirecao[5] = "UDLR";
 
 class TNivelJogo {
 public:
-    // Boards beyond this many squares are refused by Carregar (loaded as an empty board):
-    // no real level comes near it, and it keeps hostile texts from exhausting memory.
+    // Boards beyond this many squares (or rows, or columns) are refused by Carregar and
+    // loaded as an empty board: no real level comes near it, and it keeps hostile texts
+    // from exhausting memory.
     static constexpr std::int64_t MaxCelulas = 1 << 22;
 
     void Carregar(const QStringList& ALinhas);
