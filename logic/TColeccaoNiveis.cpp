@@ -4,6 +4,7 @@
 #include "TextoAscii.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <stdexcept>
 
 void TColeccaoNiveis::CarregarDeRecursos(const QString& ANomeNiveis, const QString& ANomeSolucoes) {
@@ -66,8 +67,10 @@ bool TColeccaoNiveis::LerLinhaSolucao(QStringView ALinha, std::int32_t& ANumero,
 }
 
 void TColeccaoNiveis::LerRecurso(const QString& ANome, QStringList& ALista) {
-    QFile Recurso(QStringLiteral(":/") + ANome);
-    if (!Recurso.open(QIODevice::ReadOnly))
+    const QString Caminho = QStringLiteral(":/") + ANome;
+    // A folder of the resources (an empty name is the root) opens too, but holds no text.
+    QFile Recurso(Caminho);
+    if (!QFileInfo(Caminho).isFile() || !Recurso.open(QIODevice::ReadOnly))
         throw TRecursoEmFalta(ANome);
     ALista = CortarLinhas(Recurso.readAll());
 }
