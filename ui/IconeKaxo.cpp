@@ -1,0 +1,81 @@
+#include "IconeKaxo.h"
+
+#include <QColor>
+#include <QPixmap>
+
+namespace {
+
+constexpr int LadoPadrao = 20;
+
+// A crate seen from the front: a frame of planks lit from the top left, a sunken panel of three
+// boards and a diagonal brace, one nail in each corner. "." stays transparent.
+constexpr const char* PadraoIcone[LadoPadrao] = {
+    "....................", //
+    ".kkkkkkkkkkkkkkkkkk.", //
+    ".khhhhhhhhhhhhhhhlk.", //
+    ".khnllllllllllllndk.", //
+    ".khlllllllllllllldk.", //
+    ".khllddddddddddlldk.", //
+    ".khlldmmdmmdhlllldk.", //
+    ".khlldmmdmmhlldlldk.", //
+    ".khlldmmdmhlldmlldk.", //
+    ".khlldmmdhlldmmlldk.", //
+    ".khlldmmhlldmmmlldk.", //
+    ".khlldmhllddmmmlldk.", //
+    ".khlldhlldmdmmmlldk.", //
+    ".khlldlldmmdmmmlldk.", //
+    ".khlldlddmmdmmmlldk.", //
+    ".khlllllllllllllldk.", //
+    ".khnllllllllllllndk.", //
+    ".kldddddddddddddddk.", //
+    ".kkkkkkkkkkkkkkkkkk.", //
+    "....................", //
+};
+
+QRgb CorDoPixel(char APixel) {
+    switch (APixel) {
+    case 'k':
+        return qRgba(62, 38, 20, 255); // outline
+    case 'h':
+        return qRgba(238, 192, 122, 255); // lit edge
+    case 'l':
+        return qRgba(210, 152, 82, 255); // plank
+    case 'm':
+        return qRgba(172, 112, 54, 255); // board in the shade of the frame
+    case 'd':
+        return qRgba(128, 78, 34, 255); // shadow and seams
+    case 'n':
+        return qRgba(88, 92, 104, 255); // nail
+    default:
+        return qRgba(0, 0, 0, 0);
+    }
+}
+
+} // namespace
+
+QList<int> TamanhosIconeKaxo() {
+    return {16, 24, 32, 48, 64, 96, 128, 256};
+}
+
+// Each icon pixel takes the pattern pixel under its centre: hard edges at every size, where
+// smooth scaling would blur the planks into brown mush at the small ones.
+QImage CriarImagemIconeKaxo(int ALado) {
+    QImage Imagem(ALado, ALado, QImage::Format_ARGB32);
+    for (int Y = 0; Y < ALado; ++Y) {
+        auto* Linha = reinterpret_cast<QRgb*>(Imagem.scanLine(Y));
+        const int Fila = (2 * Y + 1) * LadoPadrao / (2 * ALado);
+        for (int X = 0; X < ALado; ++X) {
+            const int Coluna = (2 * X + 1) * LadoPadrao / (2 * ALado);
+            Linha[X] = CorDoPixel(PadraoIcone[Fila][Coluna]);
+        }
+    }
+    return Imagem;
+}
+
+QIcon CriarIconeKaxo() {
+    QIcon Icone;
+    for (const int Lado : TamanhosIconeKaxo()) {
+        Icone.addPixmap(QPixmap::fromImage(CriarImagemIconeKaxo(Lado)));
+    }
+    return Icone;
+}
