@@ -1,0 +1,731 @@
+#include "TFormMain.h"
+
+#include "GlifoSeta.h"
+#include "TColeccaoNiveis.h"
+#include "TComboBoxNivel.h"
+#include "TDesenhoKaxo.h"
+#include "TFormAjuda.h"
+#include "TNivelJogo.h"
+#include "TPaintBox.h"
+#include "TProgresso.h"
+#include "TRecordes.h"
+#include "TTemporizador.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <exception>
+
+namespace {
+
+// Sizes of the window at 96 dots per inch; Qt scales them on denser screens.
+constexpr int LarguraCliente = 1048;
+constexpr int AlturaCliente = 680;
+constexpr int LarguraDireita = 120;
+constexpr int AlturaStatusBar = 33;
+
+constexpr int DemoraPadrao = 50;
+
+const QString FonteJanela = QStringLiteral("Segoe UI");
+constexpr int PixelsJanela = 12;
+constexpr int PixelsBotoes = 13;
+
+const QString LegendaKaxo = QStringLiteral("Kaxo");
+
+QFont Fonte(int APixels) {
+    QFont Resultado(FonteJanela);
+    Resultado.setPixelSize(APixels);
+    return Resultado;
+}
+
+void PintarFundoBranco(QWidget* AControlo) {
+    QPalette Paleta = AControlo->palette();
+    Paleta.setColor(QPalette::Base, Qt::white);
+    Paleta.setColor(QPalette::Button, Qt::white);
+    AControlo->setPalette(Paleta);
+}
+
+} // namespace
+
+TFormMain::TFormMain(QWidget* AOwner, std::unique_ptr<TApresentadorMensagens> AApresentador)
+    : QWidget(AOwner, Qt::Window), FApresentador(std::move(AApresentador)) {
+    if (!FApresentador) {
+        FApresentador = std::make_unique<TApresentadorMensagens>();
+    }
+    FApresentador->DefinirDono(this);
+    CriarControlos();
+    FormCreate();
+    qApp->installEventFilter(this);
+}
+
+TFormMain::~TFormMain() {
+    qApp->removeEventFilter(this);
+    // The stores go first and the level in play last, the reverse of how they were made.
+    FRecordes.reset();
+    FProgresso.reset();
+    FColeccao.reset();
+    FDesenho.reset();
+    FNivel.reset();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Layout
+
+void TFormMain::CriarControlos() {
+    setObjectName(QStringLiteral("FormMain"));
+    setWindowTitle(QStringLiteral("KAXO"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFont(Fonte(PixelsJanela));
+    setFocusPolicy(Qt::NoFocus);
+
+    // The right panel and the status bar keep their sizes; the game panel takes the rest.
+    PanelDireita = new QFrame(this);
+    PanelDireita->setObjectName(QStringLiteral("PanelDireita"));
+    PanelDireita->setFrameShape(QFrame::NoFrame);
+    PanelDireita->setGeometry(LarguraCliente - LarguraDireita, 0, LarguraDireita,
+                              AlturaCliente - AlturaStatusBar);
+
+    PanelStatusBar = new QFrame(this);
+    PanelStatusBar->setObjectName(QStringLiteral("PanelStatusBar"));
+    PanelStatusBar->setFrameShape(QFrame::Panel);
+    PanelStatusBar->setFrameShadow(QFrame::Sunken);
+    PanelStatusBar->setGeometry(0, AlturaCliente - AlturaStatusBar, LarguraCliente,
+                                AlturaStatusBar);
+
+    PanelJogo = new QFrame(this);
+    PanelJogo->setObjectName(QStringLiteral("PanelJogo"));
+    PanelJogo->setFrameShape(QFrame::NoFrame);
+    PanelJogo->setGeometry(0, 0, LarguraCliente - LarguraDireita, AlturaCliente - AlturaStatusBar);
+    PaintBoxJogo = new TPaintBox(PanelJogo);
+    PaintBoxJogo->setObjectName(QStringLiteral("PaintBoxJogo"));
+    PaintBoxJogo->setGeometry(PanelJogo->rect());
+    PaintBoxJogo->DefinirAoPintar([this](QPainter& ACanvas) { PaintBoxJogoPaint(ACanvas); });
+
+    CriarPainelDireita();
+    CriarPainelStatusBar();
+    DefinirOrdemTabulacao();
+
+    TimerTempo = new TTemporizador(this, QStringLiteral("TimerTempo"), 1000);
+    connect(TimerTempo, &QTimer::timeout, this, [this] { TimerTempoTimer(); });
+    TimerSolver = new TTemporizador(this, QStringLiteral("TimerSolver"), DemoraPadrao);
+    connect(TimerSolver, &QTimer::timeout, this, [this] { TimerSolverTimer(); });
+
+    setFixedSize(LarguraCliente, AlturaCliente);
+    if (const QScreen* Ecra = screen()) {
+        const QRect Area = Ecra->availableGeometry();
+        move(Area.center() - QPoint(LarguraCliente / 2, AlturaCliente / 2));
+    }
+}
+
+void TFormMain::CriarPainelDireita() {
+    BitBtnNovo = CriarBotao(QStringLiteral("BitBtnNovo"), QStringLiteral("Novo"), 10, 14, 100, 30);
+    BitBtnReiniciar =
+        CriarBotao(QStringLiteral("BitBtnReiniciar"), QStringLiteral("Reiniciar"), 12, 50, 100, 30);
+    BitBtnUndo = CriarBotao(QStringLiteral("BitBtnUndo"), QString(), 12, 87, 30, 30);
+    BitBtnRedo = CriarBotao(QStringLiteral("BitBtnRedo"), QString(), 82, 88, 30, 30);
+    BitBtnGravar =
+        CriarBotao(QStringLiteral("BitBtnGravar"), QStringLiteral("Gravar"), 12, 124, 100, 30);
+    BitBtnRepor =
+        CriarBotao(QStringLiteral("BitBtnRepor"), QStringLiteral("Repor"), 12, 161, 100, 30);
+    BitBtnSolver =
+        CriarBotao(QStringLiteral("BitBtnSolver"), QStringLiteral("Solução"), 12, 198, 100, 30);
+    BitBtnAjuda =
+        CriarBotao(QStringLiteral("BitBtnAjuda"), QStringLiteral("Ajuda"), 12, 235, 100, 30);
+    BitBtnSair = CriarBotao(QStringLiteral("BitBtnSair"), QStringLiteral("Sair"), 12, 272, 100, 30);
+
+    connect(BitBtnNovo, &QPushButton::clicked, this, [this] { BitBtnNovoClick(); });
+    connect(BitBtnReiniciar, &QPushButton::clicked, this, [this] { BitBtnReiniciarClick(); });
+    connect(BitBtnUndo, &QPushButton::clicked, this, [this] { BitBtnUndoClick(); });
+    connect(BitBtnGravar, &QPushButton::clicked, this, [this] { BitBtnGravarClick(); });
+    connect(BitBtnRepor, &QPushButton::clicked, this, [this] { BitBtnReporClick(); });
+    connect(BitBtnSolver, &QPushButton::clicked, this, [this] { BitBtnSolverClick(); });
+    connect(BitBtnAjuda, &QPushButton::clicked, this, [this] { BitBtnAjudaClick(); });
+    connect(BitBtnSair, &QPushButton::clicked, this, [this] { BitBtnSairClick(); });
+
+    LabelNivel = CriarEtiqueta(PanelDireita, QStringLiteral("LabelNivel"), QStringLiteral("Nível:"),
+                               42, 329, 30, 15);
+    ComboBoxNivel = new TComboBoxNivel(PanelDireita,
+                                       [this](QPainter& ACanvas, int AIndice, const QRect& ARect) {
+                                           ComboBoxNivelDrawItem(ACanvas, AIndice, ARect);
+                                       });
+    ComboBoxNivel->setObjectName(QStringLiteral("ComboBoxNivel"));
+    ComboBoxNivel->setGeometry(15, 350, 90, 22);
+    ComboBoxNivel->setFont(Fonte(PixelsBotoes));
+    ComboBoxNivel->setFrame(false);
+    PintarFundoBranco(ComboBoxNivel);
+    connect(ComboBoxNivel, &QComboBox::activated, this,
+            [this](int AIndice) { ComboBoxNivelChange(AIndice); });
+
+    LabelTempo = CriarEtiqueta(PanelDireita, QStringLiteral("LabelTempo"), QStringLiteral("Tempo:"),
+                               41, 403, 40, 15);
+    EditTempo = CriarCampo(PanelDireita, QStringLiteral("EditTempo"), 20, 424, 85, 18);
+    LabelMovimentos = CriarEtiqueta(PanelDireita, QStringLiteral("LabelMovimentos"),
+                                    QStringLiteral("Movimentos:"), 25, 448, 70, 15);
+    EditMovimentos = CriarCampo(PanelDireita, QStringLiteral("EditMovimentos"), 37, 469, 45, 18);
+    LabelNiveisSolTotais = CriarEtiqueta(PanelDireita, QStringLiteral("LabelNiveisSolTotais"),
+                                         QStringLiteral("Solucionados:"), 23, 506, 74, 15);
+    EditNiveisSolTotal =
+        CriarCampo(PanelDireita, QStringLiteral("EditNiveisSolTotal"), 17, 527, 85, 18);
+    for (QLineEdit* Campo : {EditTempo, EditMovimentos, EditNiveisSolTotal}) {
+        Campo->setAlignment(Qt::AlignCenter);
+        PintarFundoBranco(Campo);
+    }
+
+    LabelVelocidade = CriarEtiqueta(PanelDireita, QStringLiteral("LabelVelocidade"),
+                                    QStringLiteral("Velocidade:"), 30, 576, 60, 15);
+    ComboBoxVelocidade = new QComboBox(PanelDireita);
+    ComboBoxVelocidade->setObjectName(QStringLiteral("ComboBoxVelocidade"));
+    ComboBoxVelocidade->setGeometry(33, 599, 57, 23);
+    ComboBoxVelocidade->addItems({QStringLiteral("20"), QStringLiteral("30"), QStringLiteral("50"),
+                                  QStringLiteral("75"), QStringLiteral("100"),
+                                  QStringLiteral("150")});
+    ComboBoxVelocidade->setCurrentIndex(2);
+    PintarFundoBranco(ComboBoxVelocidade);
+    connect(ComboBoxVelocidade, &QComboBox::activated, this,
+            [this] { ComboBoxVelocidadeChange(); });
+}
+
+void TFormMain::CriarPainelStatusBar() {
+    LabelCopyright = CriarEtiqueta(PanelStatusBar, QStringLiteral("LabelCopyright"),
+                                   QStringLiteral("KAXO · por Quelvarino"), 1, 6, 217, 15);
+    LabelCopyright->setAlignment(Qt::AlignCenter);
+    LabelCopyright->setFont(Fonte(PixelsJanela));
+
+    LabelEmpurroes = CriarEtiqueta(PanelStatusBar, QStringLiteral("LabelEmpurroes"),
+                                   QStringLiteral("Empurrões:"), 365, 6, 60, 15);
+    EditEmpurroes = CriarCampo(PanelStatusBar, QStringLiteral("EditEmpurroes"), 431, 8, 60, 20);
+    LabelMinEmpurroes = CriarEtiqueta(PanelStatusBar, QStringLiteral("LabelMinEmpurroes"),
+                                      QStringLiteral("Mín. empurrões:"), 540, 6, 87, 15);
+    EditMinEmpurroes =
+        CriarCampo(PanelStatusBar, QStringLiteral("EditMinEmpurroes"), 633, 8, 60, 20);
+    LabelMelhorTempo = CriarEtiqueta(PanelStatusBar, QStringLiteral("LabelMelhorTempo"),
+                                     QStringLiteral("Melhor tempo:"), 729, 6, 79, 15);
+    EditMelhorTempo = CriarCampo(PanelStatusBar, QStringLiteral("EditMelhorTempo"), 814, 8, 85, 20);
+    for (QLineEdit* Campo : {EditEmpurroes, EditMinEmpurroes, EditMelhorTempo}) {
+        Campo->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    }
+}
+
+void TFormMain::DefinirOrdemTabulacao() {
+    const QWidget* Ordem[] = {
+        BitBtnNovo,         BitBtnReiniciar, BitBtnUndo,     BitBtnGravar,       BitBtnRepor,
+        BitBtnSolver,       BitBtnAjuda,     BitBtnSair,     ComboBoxVelocidade, ComboBoxNivel,
+        EditNiveisSolTotal, EditTempo,       EditMovimentos, BitBtnRedo,         EditEmpurroes,
+        EditMinEmpurroes,   EditMelhorTempo};
+    for (std::size_t I = 1; I < std::size(Ordem); ++I) {
+        setTabOrder(const_cast<QWidget*>(Ordem[I - 1]), const_cast<QWidget*>(Ordem[I]));
+    }
+}
+
+QPushButton* TFormMain::CriarBotao(const QString& ANome, const QString& ALegenda, int ALeft,
+                                   int ATop, int AWidth, int AHeight) {
+    auto* Botao = new QPushButton(ALegenda, PanelDireita);
+    Botao->setObjectName(ANome);
+    Botao->setGeometry(ALeft, ATop, AWidth, AHeight);
+    Botao->setFont(Fonte(PixelsBotoes));
+    Botao->setAutoDefault(false);
+    return Botao;
+}
+
+QLabel* TFormMain::CriarEtiqueta(QWidget* APai, const QString& ANome, const QString& ATexto,
+                                 int ALeft, int ATop, int AWidth, int AHeight) {
+    auto* Etiqueta = new QLabel(ATexto, APai);
+    Etiqueta->setObjectName(ANome);
+    Etiqueta->setGeometry(ALeft, ATop, AWidth, AHeight);
+    return Etiqueta;
+}
+
+QLineEdit* TFormMain::CriarCampo(QWidget* APai, const QString& ANome, int ALeft, int ATop,
+                                 int AWidth, int AHeight) {
+    auto* Campo = new QLineEdit(APai);
+    Campo->setObjectName(ANome);
+    Campo->setGeometry(ALeft, ATop, AWidth, AHeight);
+    Campo->setReadOnly(true);
+    Campo->setFrame(false);
+    return Campo;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Start-up
+
+void TFormMain::FormCreate() {
+    FPronto = false;
+    FLegendaSolver = BitBtnSolver->text();
+
+    FNivel = std::make_unique<TNivelJogo>();
+    FDesenho = std::make_unique<TDesenhoKaxo>();
+    FColeccao = std::make_unique<TColeccaoNiveis>();
+    try {
+        FColeccao->CarregarDeRecursos(QStringLiteral("NIVEIS"), QStringLiteral("SOLUCOES"));
+    } catch (const std::exception& AErro) {
+        Mensagem(QStringLiteral("Não foi possível carregar os níveis (recursos NIVEIS e "
+                                "SOLUCOES).\n") +
+                     QString::fromUtf8(AErro.what()),
+                 LegendaKaxo, QMessageBox::Critical, QMessageBox::Ok);
+        // The window stays not ready; the program entry sees it and ends.
+        return;
+    }
+
+    FProgresso = std::make_unique<TProgresso>(FColeccao->Quantidade());
+    FProgresso->Carregar();
+    FRecordes = std::make_unique<TRecordes>(FColeccao->Quantidade());
+    FRecordes->Carregar();
+
+    PrepararBotoesAnularRefazer();
+    ContarSolucionados();
+    MostrarSolucionados();
+
+    QStringList Numeros;
+    Numeros.reserve(FColeccao->Quantidade());
+    for (std::int32_t I = 1; I <= FColeccao->Quantidade(); ++I) {
+        Numeros.append(QString::number(I));
+    }
+    ComboBoxNivel->setUpdatesEnabled(false);
+    ComboBoxNivel->clear();
+    ComboBoxNivel->addItems(Numeros);
+    ComboBoxNivel->setUpdatesEnabled(true);
+
+    for (int I = 0; I < ComboBoxVelocidade->count(); ++I) {
+        if (ComboBoxVelocidade->itemText(I).toInt() == FProgresso->Demora()) {
+            ComboBoxVelocidade->setCurrentIndex(I);
+        }
+    }
+    TimerSolver->DefinirIntervalo(DemoraEscolhida());
+
+    FPronto = true;
+
+    std::int32_t Primeiro = FProgresso->PrimeiroNaoResolvido();
+    if (Primeiro == 0) {
+        Primeiro = FColeccao->Quantidade();
+    }
+    AbrirNivel(Primeiro);
+}
+
+std::int32_t TFormMain::DemoraEscolhida() const {
+    if (ComboBoxVelocidade->currentIndex() < 0) {
+        return DemoraPadrao;
+    }
+    bool Numero = false;
+    const int Demora = ComboBoxVelocidade->currentText().toInt(&Numero);
+    return Numero ? Demora : DemoraPadrao;
+}
+
+QMessageBox::StandardButton TFormMain::Mensagem(const QString& ATexto, const QString& ALegenda,
+                                                QMessageBox::Icon AIcone,
+                                                QMessageBox::StandardButtons ABotoes) {
+    return FApresentador->Mostrar(ATexto, ALegenda, AIcone, ABotoes);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Play
+
+bool TFormMain::eventFilter(QObject* AObjecto, QEvent* AEvento) {
+    // Every key pressed in this window passes here before the control it is meant for, the way
+    // a form's key preview works, so the game can take it whatever has the focus.
+    if (AEvento->type() == QEvent::KeyPress && AObjecto->isWidgetType() &&
+        static_cast<QWidget*>(AObjecto)->window() == this &&
+        FormKeyDown(*static_cast<QKeyEvent*>(AEvento))) {
+        return true;
+    }
+    return QWidget::eventFilter(AObjecto, AEvento);
+}
+
+bool TFormMain::FormKeyDown(const QKeyEvent& AEvento) {
+    // A drop-down list keeps its keys: Down on the level list opens the next level.
+    if (!FPronto || qobject_cast<QComboBox*>(QApplication::focusWidget()) != nullptr) {
+        return false;
+    }
+    const bool Ctrl = AEvento.modifiers().testFlag(Qt::ControlModifier);
+    const bool Shift = AEvento.modifiers().testFlag(Qt::ShiftModifier);
+    switch (AEvento.key()) {
+    case Qt::Key_Backspace:
+        AnularMovimento();
+        return true;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        ProcessarSeta(AEvento.key());
+        return true;
+    case Qt::Key_Y:
+        if (Ctrl) {
+            RefazerMovimento();
+            return true;
+        }
+        return false;
+    case Qt::Key_Z:
+        if (Ctrl) {
+            if (Shift) {
+                RefazerMovimento();
+            } else {
+                AnularMovimento();
+            }
+            return true;
+        }
+        return false;
+    default:
+        return false;
+    }
+}
+
+void TFormMain::ProcessarSeta(int ATecla) {
+    switch (ATecla) {
+    case Qt::Key_Left:
+        MoverArrumador(dirEsquerda);
+        break;
+    case Qt::Key_Up:
+        MoverArrumador(dirCima);
+        break;
+    case Qt::Key_Right:
+        MoverArrumador(dirDireita);
+        break;
+    case Qt::Key_Down:
+        MoverArrumador(dirBaixo);
+        break;
+    default:
+        break;
+    }
+}
+
+void TFormMain::MoverArrumador(TDirecao ADirecao) {
+    if (!FPronto || FSolverAtivo || FNivel->Resolvido()) {
+        return;
+    }
+    if (!FNivel->Mover(ADirecao)) {
+        return;
+    }
+    ActualizarEstado();
+    if (FNivel->Resolvido()) {
+        ConcluirNivel();
+    }
+}
+
+void TFormMain::AnularMovimento() {
+    if (FPronto && !FSolverAtivo && FNivel->Voltar()) {
+        ActualizarEstado();
+    }
+}
+
+void TFormMain::RefazerMovimento() {
+    if (!FPronto || FSolverAtivo || !FNivel->Refazer()) {
+        return;
+    }
+    ActualizarEstado();
+    if (FNivel->Resolvido()) {
+        ConcluirNivel();
+    }
+}
+
+void TFormMain::ConcluirNivel() {
+    TimerTempo->DefinirLigado(false);
+    if (FUsouSolver) {
+        ActualizarEstado();
+        Mensagem(QStringLiteral("Nível concluído com ajuda da solução: não conta como resolvido."),
+                 LegendaKaxo, QMessageBox::Information, QMessageBox::Ok);
+        return;
+    }
+
+    if (!FProgresso->Resolvido(FIndice)) {
+        ++FNiveisSolucionados;
+    }
+    FProgresso->Marcar(FIndice);
+    FProgresso->Gravar();
+    const TNovosRecordes Novos = FRecordes->Registar(FIndice, FNivel->Empurroes(), FSegundos);
+    ComboBoxNivel->update();
+    MostrarSolucionados();
+    ActualizarEstado();
+
+    QString Texto =
+        QStringLiteral("Nível %1 resolvido!\n\nMovimentos: %2\nEmpurrões: %3\nTempo: %4")
+            .arg(FIndice)
+            .arg(FNivel->Movimentos())
+            .arg(FNivel->Empurroes())
+            .arg(FormatarTempo(FSegundos));
+    if (Novos.Contem(nrEmpurroes)) {
+        Texto += QStringLiteral("\n\nNovo recorde de empurrões!");
+    }
+    if (Novos.Contem(nrTempo)) {
+        Texto += QStringLiteral("\n\nNovo recorde de tempo!");
+    }
+    Mensagem(Texto, QStringLiteral("Parabéns"), QMessageBox::Information, QMessageBox::Ok);
+
+    const std::int32_t Proximo = FProgresso->ProximoNaoResolvido(FIndice);
+    if (Proximo > 0) {
+        AbrirNivel(Proximo);
+    } else {
+        Mensagem(QStringLiteral("Resolveste todos os níveis. Parabéns!"), LegendaKaxo,
+                 QMessageBox::Information, QMessageBox::Ok);
+    }
+}
+
+void TFormMain::RetirarFoco() {
+    // The window itself takes the keyboard, so no control keeps the arrow keys from the game.
+    if (QWidget* Foco = focusWidget()) {
+        Foco->clearFocus();
+    }
+    setFocus(Qt::OtherFocusReason);
+}
+
+void TFormMain::BitBtnNovoClick() {
+    PararSolucao();
+    const QMessageBox::StandardButton Resposta =
+        Mensagem(QStringLiteral("Esta opção vai reiniciar todos os níveis. Tens a certeza?"),
+                 QStringLiteral("Recomeçar Jogo"), QMessageBox::Question,
+                 QMessageBox::Ok | QMessageBox::Cancel);
+    if (Resposta == QMessageBox::Ok) {
+        FProgresso->Limpar();
+        FProgresso->Gravar();
+        FRecordes->Limpar();
+        FRecordes->Gravar();
+        FNiveisSolucionados = 0;
+        MostrarSolucionados();
+        ComboBoxNivel->update();
+        AbrirNivel(1);
+    }
+    RetirarFoco();
+}
+
+void TFormMain::BitBtnReiniciarClick() {
+    PararSolucao();
+    FNivel->Reiniciar();
+    FSegundos = 0;
+    FUsouSolver = false;
+    ActualizarEstado();
+    RetirarFoco();
+}
+
+void TFormMain::BitBtnUndoClick() {
+    AnularMovimento();
+    RetirarFoco();
+}
+
+void TFormMain::BitBtnRedoClick() {
+    RefazerMovimento();
+    RetirarFoco();
+}
+
+void TFormMain::BitBtnGravarClick() {
+    if (FSolverAtivo) {
+        return;
+    }
+    FPosGravada = FNivel->Historico();
+    FTemGravada = true;
+    ActualizarEstado();
+    RetirarFoco();
+}
+
+void TFormMain::BitBtnReporClick() {
+    if (FSolverAtivo || !FTemGravada) {
+        return;
+    }
+    FNivel->Repor(FPosGravada);
+    ActualizarEstado();
+    RetirarFoco();
+}
+
+void TFormMain::BitBtnAjudaClick() {
+    PararSolucao();
+    {
+        TFormAjuda Ajuda(this);
+        Ajuda.exec();
+    }
+    RetirarFoco();
+}
+
+void TFormMain::BitBtnSairClick() {
+    close();
+}
+
+void TFormMain::ComboBoxNivelChange(int AIndice) {
+    if (AIndice >= 0) {
+        AbrirNivel(AIndice + 1);
+    }
+    RetirarFoco();
+}
+
+void TFormMain::TimerTempoTimer() {
+    if (FSolverAtivo) {
+        return;
+    }
+    ++FSegundos;
+    EditTempo->setText(FormatarTempo(FSegundos));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Solution replay
+
+void TFormMain::BitBtnSolverClick() {
+    if (FSolverAtivo) {
+        PararSolucao();
+    } else {
+        IniciarSolucao();
+    }
+    RetirarFoco();
+}
+
+void TFormMain::IniciarSolucao() {
+    FSolucao = FColeccao->Solucao(FIndice);
+    if (FSolucao.isEmpty()) {
+        return;
+    }
+    FNivel->Reiniciar();
+    FUsouSolver = true;
+    FSolverAtivo = true;
+    FPasso = 1;
+    BitBtnSolver->setText(QStringLiteral("Parar"));
+    TimerSolver->DefinirIntervalo(DemoraEscolhida());
+    TimerSolver->DefinirLigado(true);
+    ActualizarEstado();
+}
+
+void TFormMain::TimerSolverTimer() {
+    if (!FSolverAtivo || FPasso > FSolucao.size()) {
+        PararSolucao();
+        return;
+    }
+    FNivel->AplicarLetra(FSolucao.at(FPasso - 1));
+    ++FPasso;
+    if (FNivel->Resolvido() || FPasso > FSolucao.size()) {
+        PararSolucao();
+        return;
+    }
+    MostrarContadores();
+    PintarJogo();
+}
+
+void TFormMain::PararSolucao() {
+    TimerSolver->DefinirLigado(false);
+    if (!FSolverAtivo) {
+        return;
+    }
+    FSolverAtivo = false;
+    BitBtnSolver->setText(FLegendaSolver);
+    if (FPronto) {
+        ActualizarEstado();
+    }
+}
+
+void TFormMain::ComboBoxVelocidadeChange() {
+    TimerSolver->DefinirIntervalo(DemoraEscolhida());
+    if (FPronto) {
+        FProgresso->DefinirDemora(DemoraEscolhida());
+        FProgresso->Gravar();
+    }
+    RetirarFoco();
+}
+
+// ---------------------------------------------------------------------------------------------
+// Level display and status panel
+
+void TFormMain::PaintBoxJogoPaint(QPainter& ACanvas) {
+    if (FPronto) {
+        FDesenho->Pintar(ACanvas, PaintBoxJogo->width(), PaintBoxJogo->height(), FNivel.get());
+    }
+}
+
+void TFormMain::ComboBoxNivelDrawItem(QPainter& ACanvas, int AIndice, const QRect& ARect) {
+    ACanvas.fillRect(ARect, ACanvas.brush());
+    if (AIndice < 0 || !FPronto) {
+        return;
+    }
+    const bool Resolvido = FProgresso->Resolvido(AIndice + 1);
+    const QBrush Lembrado = ACanvas.brush();
+    const int Topo = ARect.top() + (ARect.height() - 10) / 2;
+    ACanvas.fillRect(QRect(ARect.left() + 3, Topo, 10, 10),
+                     Resolvido ? QColor(0, 255, 0) : QColor(255, 0, 0));
+    ACanvas.setBrush(Lembrado);
+    const QRect Texto(ARect.left() + 18, ARect.top(), ARect.width() - 18, ARect.height());
+    ACanvas.drawText(Texto, Qt::AlignLeft | Qt::AlignTop, ComboBoxNivel->itemText(AIndice));
+}
+
+void TFormMain::AbrirNivel(std::int32_t ANumero) {
+    if (!FPronto || ANumero < 1 || ANumero > FColeccao->Quantidade()) {
+        return;
+    }
+    PararSolucao();
+    FIndice = ANumero;
+    FNivel->Carregar(FColeccao->Linhas(ANumero));
+    FSegundos = 0;
+    FPosGravada.clear();
+    FTemGravada = false;
+    FUsouSolver = false;
+    ComboBoxNivel->setCurrentIndex(FIndice - 1);
+    ActualizarEstado();
+}
+
+void TFormMain::ContarSolucionados() {
+    FNiveisSolucionados = 0;
+    for (std::int32_t I = 1; I <= FColeccao->Quantidade(); ++I) {
+        if (FProgresso->Resolvido(I)) {
+            ++FNiveisSolucionados;
+        }
+    }
+}
+
+void TFormMain::MostrarSolucionados() {
+    EditNiveisSolTotal->setText(
+        QStringLiteral("%1/%2").arg(FNiveisSolucionados).arg(FColeccao->Quantidade()));
+}
+
+QString TFormMain::FormatarTempo(std::int32_t ASegundos) {
+    return QStringLiteral("%1:%2:%3")
+        .arg(ASegundos / 3600, 2, 10, QLatin1Char('0'))
+        .arg((ASegundos / 60) % 60, 2, 10, QLatin1Char('0'))
+        .arg(ASegundos % 60, 2, 10, QLatin1Char('0'));
+}
+
+void TFormMain::MostrarContadores() {
+    EditMovimentos->setText(QString::number(FNivel->Movimentos()));
+    EditEmpurroes->setText(QString::number(FNivel->Empurroes()));
+}
+
+void TFormMain::ActualizarEstado() {
+    MostrarContadores();
+    EditTempo->setText(FormatarTempo(FSegundos));
+    const std::int32_t MinEmpurroes = FRecordes->MinEmpurroes(FIndice);
+    const std::int32_t MelhorTempo = FRecordes->MelhorTempo(FIndice);
+    EditMinEmpurroes->setText(MinEmpurroes > 0 ? QString::number(MinEmpurroes)
+                                               : QStringLiteral("-"));
+    EditMelhorTempo->setText(MelhorTempo > 0 ? FormatarTempo(MelhorTempo) : QStringLiteral("-"));
+
+    BitBtnUndo->setEnabled(FNivel->Movimentos() > 0 && !FSolverAtivo);
+    BitBtnRedo->setEnabled(FNivel->PodeRefazer() && !FSolverAtivo);
+    BitBtnGravar->setEnabled(!FSolverAtivo);
+    BitBtnRepor->setEnabled(FTemGravada && !FSolverAtivo);
+    BitBtnSolver->setEnabled(FColeccao->TemSolucao(FIndice));
+
+    TimerTempo->DefinirLigado(!FSolverAtivo && !FNivel->Resolvido());
+    PintarJogo();
+}
+
+void TFormMain::PintarJogo() {
+    if (FPronto && PanelJogo->isVisible()) {
+        PaintBoxJogo->repaint();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// Undo and redo buttons
+
+void TFormMain::PrepararBotoesAnularRefazer() {
+    const QSize TamanhoGlifo(20, 20);
+
+    BitBtnUndo->setText(QString());
+    BitBtnUndo->setToolTip(QStringLiteral("Anular (Ctrl+Z)"));
+    BitBtnUndo->setIcon(IconeDoGlifo(CriarGlifoSeta(false)));
+    BitBtnUndo->setIconSize(TamanhoGlifo);
+
+    BitBtnRedo->setText(QString());
+    BitBtnRedo->setToolTip(QStringLiteral("Refazer (Ctrl+Y)"));
+    connect(BitBtnRedo, &QPushButton::clicked, this, [this] { BitBtnRedoClick(); });
+    BitBtnRedo->setIcon(IconeDoGlifo(CriarGlifoSeta(true)));
+    BitBtnRedo->setIconSize(TamanhoGlifo);
+}
