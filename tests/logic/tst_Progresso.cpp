@@ -1,0 +1,210 @@
+// The progress store: solved levels and the replay delay, read from and written to the
+// per-user settings (isolated here in a temporary folder).
+
+#include "PastasIsoladas.h"
+#include "TProgresso.h"
+
+#include <QFile>
+#include <QSettings>
+#include <QTest>
+#include <limits>
+
+namespace {
+
+constexpr std::int32_t Quantidade = 5;
+
+// The settings exactly as the store keeps them, for planting values and reading them back.
+struct TGrupo {
+    QSettings Definicoes{QSettings::NativeFormat, QSettings::UserScope, "Quelvarino", "Kaxo"};
+    TGrupo() { Definicoes.beginGroup("1.0"); }
+};
+
+// One character per level, "1" solved and "0" not, as the store answers it.
+QString Estados(const TProgresso& AProgresso, std::int32_t AQuantidade = Quantidade) {
+    QString Texto;
+    for (std::int32_t I = 1; I <= AQuantidade; ++I)
+        Texto += AProgresso.Resolvido(I) ? u'1' : u'0';
+    return Texto;
+}
+
+void MarcarEstados(TProgresso& AProgresso, const QString& AEstados) {
+    for (qsizetype I = 0; I < AEstados.size(); ++I)
+        if (AEstados[I] == u'1')
+            AProgresso.Marcar(std::int32_t(I + 1));
+}
+
+} // namespace
+
+class TstProgresso : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void SemDados();
+    void Carregar_data();
+    void Carregar();
+    void Gravar();
+    void LimparMantemADemora();
+    void ForaDoIntervalo_data();
+    void ForaDoIntervalo();
+    void NaoResolvidos_data();
+    void NaoResolvidos();
+};
+
+void TstProgresso::init() {
+    TGrupo Grupo;
+    Grupo.Definicoes.endGroup();
+    Grupo.Definicoes.clear();
+    Grupo.Definicoes.sync();
+}
+
+void TstProgresso::SemDados() {
+    TProgresso Progresso(Quantidade);
+    Progresso.DefinirDemora(120);
+    Progresso.Marcar(2);
+    Progresso.Carregar();
+    QCOMPARE(Estados(Progresso), "00000");
+    QCOMPARE(Progresso.Demora(), 50);
+    QCOMPARE(Progresso.PrimeiroNaoResolvido(), 1);
+}
+
+void TstProgresso::Carregar_data() {
+    QTest::addColumn<QVariant>("Niveis"); // an invalid QVariant: the value is absent
+    QTest::addColumn<QVariant>("Demora");
+    QTest::addColumn<QString>("Estados");
+    QTest::addColumn<int>("DemoraLida");
+
+    const QVariant Nada;
+    QTest::newRow("niveis 1 e 3") << QVariant("101") << Nada << "10100" << 50;
+    QTest::newRow("outros caracteres contam como nao resolvidos")
+        << QVariant("1x1 91") << QVariant(70) << "10100" << 70;
+    QTest::newRow("mais longo que a coleccao") << QVariant("11111111") << Nada << "11111" << 50;
+    QTest::newRow("vazio") << QVariant("") << QVariant(90) << "00000" << 90;
+    QTest::newRow("so demora") << Nada << QVariant(20) << "00000" << 20;
+    QTest::newRow("demora zero") << QVariant("1") << QVariant(0) << "10000" << 0;
+    QTest::newRow("demora negativa") << QVariant("1") << QVariant(-40) << "10000" << -40;
+    QTest::newRow("demora enorme") << QVariant("1") << QVariant(std::numeric_limits<int>::max())
+                                   << "10000" << std::numeric_limits<int>::max();
+    QTest::newRow("demora alem de 32 bits")
+        << QVariant("01") << QVariant(qint64(1) << 32) << "01000" << 50;
+    QTest::newRow("demora em texto") << QVariant("01") << QVariant("depressa") << "01000" << 50;
+    QTest::newRow("demora com casas decimais") << QVariant("01") << QVariant(1.5) << "01000" << 50;
+    QTest::newRow("demora em lista")
+        << QVariant("01") << QVariant(QStringList{"1", "2"}) << "01000" << 50;
+    QTest::newRow("niveis em lista nao deixa ler a demora")
+        << QVariant(QStringList{"11111", "1"}) << QVariant(70) << "00000" << 50;
+    QTest::newRow("niveis em bytes nao deixa ler a demora")
+        << QVariant(QByteArray("11111")) << QVariant(70) << "00000" << 50;
+}
+
+void TstProgresso::Carregar() {
+    QFETCH(QVariant, Niveis);
+    QFETCH(QVariant, Demora);
+    {
+        TGrupo Grupo;
+        if (Niveis.isValid())
+            Grupo.Definicoes.setValue("Niveis", Niveis);
+        if (Demora.isValid())
+            Grupo.Definicoes.setValue("Demora", Demora);
+    }
+    TProgresso Progresso(Quantidade);
+    Progresso.Carregar();
+    QTEST(Estados(Progresso), "Estados");
+    QTEST(Progresso.Demora(), "DemoraLida");
+}
+
+// What is written is the cleaned text of exactly one character per level, and the delay
+// as a number, under the group "1.0" of the per-user settings of Quelvarino's Kaxo.
+void TstProgresso::Gravar() {
+    {
+        TGrupo Grupo;
+        Grupo.Definicoes.setValue("Niveis", "1x1 91111");
+    }
+    TProgresso Progresso(Quantidade);
+    Progresso.Carregar();
+    Progresso.Marcar(5);
+    Progresso.DefinirDemora(-7);
+    Progresso.Gravar();
+
+    TGrupo Grupo;
+    QCOMPARE(Grupo.Definicoes.status(), QSettings::NoError);
+    QCOMPARE(Grupo.Definicoes.value("Niveis"), QVariant("10101"));
+    QCOMPARE(Grupo.Definicoes.value("Demora").toInt(), -7);
+    QCOMPARE(Grupo.Definicoes.fileName(), PastasIsoladas::Configuracao() + "/Quelvarino/Kaxo.conf");
+
+    TProgresso Relido(Quantidade);
+    Relido.Carregar();
+    QCOMPARE(Estados(Relido), "10101");
+    QCOMPARE(Relido.Demora(), -7);
+}
+
+void TstProgresso::LimparMantemADemora() {
+    TProgresso Progresso(Quantidade);
+    MarcarEstados(Progresso, "11000");
+    Progresso.DefinirDemora(150);
+    Progresso.Gravar();
+    Progresso.Limpar();
+    QCOMPARE(Estados(Progresso), "00000");
+    QCOMPARE(Progresso.Demora(), 150);
+
+    TProgresso Seguinte(Quantidade);
+    Seguinte.Carregar();
+    QCOMPARE(Estados(Seguinte), "11000");
+}
+
+void TstProgresso::ForaDoIntervalo_data() {
+    QTest::addColumn<int>("Numero");
+    QTest::newRow("zero") << 0;
+    QTest::newRow("depois do ultimo") << Quantidade + 1;
+    QTest::newRow("negativo") << -1;
+    QTest::newRow("minimo") << std::numeric_limits<int>::min();
+    QTest::newRow("maximo") << std::numeric_limits<int>::max();
+}
+
+void TstProgresso::ForaDoIntervalo() {
+    QFETCH(int, Numero);
+    TProgresso Progresso(Quantidade);
+    MarcarEstados(Progresso, "01010");
+    Progresso.Marcar(Numero);
+    QVERIFY(!Progresso.Resolvido(Numero));
+    QCOMPARE(Estados(Progresso), "01010");
+}
+
+void TstProgresso::NaoResolvidos_data() {
+    QTest::addColumn<int>("Niveis");
+    QTest::addColumn<QString>("Estados");
+    QTest::addColumn<int>("DepoisDe");
+    QTest::addColumn<int>("Primeiro");
+    QTest::addColumn<int>("Proximo");
+
+    QTest::newRow("nenhum resolvido") << 5 << "00000" << 2 << 1 << 3;
+    QTest::newRow("salta os resolvidos") << 5 << "01101" << 1 << 1 << 4;
+    QTest::newRow("do ultimo volta ao primeiro") << 5 << "00000" << 5 << 1 << 1;
+    QTest::newRow("da a volta") << 5 << "01110" << 4 << 1 << 5;
+    QTest::newRow("da a volta ate ao primeiro") << 5 << "01111" << 3 << 1 << 1;
+    QTest::newRow("so falta o proprio") << 5 << "11011" << 3 << 3 << 0;
+    QTest::newRow("so falta outro") << 5 << "11011" << 1 << 3 << 3;
+    QTest::newRow("todos resolvidos") << 5 << "11111" << 2 << 0 << 0;
+    QTest::newRow("um so nivel") << 1 << "0" << 1 << 1 << 0;
+    QTest::newRow("nenhum nivel") << 0 << "" << 1 << 0 << 0;
+    QTest::newRow("quantidade negativa") << -3 << "" << 1 << 0 << 0;
+    // Numbers outside the collection are never asked for, but still land on a level.
+    QTest::newRow("depois de zero") << 5 << "00000" << 0 << 1 << 1;
+    QTest::newRow("depois de um negativo") << 5 << "00000" << -7 << 1 << 4;
+    QTest::newRow("depois do minimo") << 5 << "00000" << std::numeric_limits<int>::min() << 1 << 3;
+    QTest::newRow("depois do maximo") << 5 << "00000" << std::numeric_limits<int>::max() << 1 << 3;
+}
+
+void TstProgresso::NaoResolvidos() {
+    QFETCH(int, Niveis);
+    QFETCH(QString, Estados);
+    QFETCH(int, DepoisDe);
+    TProgresso Progresso(Niveis);
+    MarcarEstados(Progresso, Estados);
+    QCOMPARE(::Estados(Progresso, Niveis), Estados);
+    QTEST(Progresso.PrimeiroNaoResolvido(), "Primeiro");
+    QTEST(Progresso.ProximoNaoResolvido(DepoisDe), "Proximo");
+}
+
+KAXO_MAIN_ISOLADO(TstProgresso)
+#include "tst_Progresso.moc"
