@@ -116,12 +116,7 @@ void TDesenhoKaxo::Pintar(QPainter& ADestino, int ALargura, int AAltura, const T
     // From here on positions are device pixels; at ratio 1 they are the logical ones. The grid
     // is anchored at the board's corner and stepped by the tile's own side, so that tiles meet
     // without gaps even at fractional ratios.
-    const int Lado = FTijolo.width();
-    const int OXDispositivo = qRound(OX * Razao);
-    const int OYDispositivo = qRound(OY * Razao);
-    PintarFundo(InicioDoFundo(OXDispositivo, Lado), InicioDoFundo(OYDispositivo, Lado));
-    if (ANivel)
-        PintarCelulas(*ANivel, OXDispositivo, OYDispositivo);
+    PintarGrelha(ANivel, qRound(OX * Razao), qRound(OY * Razao));
     CopiarParaDestino(ADestino);
 }
 
@@ -206,30 +201,25 @@ void TDesenhoKaxo::AjustarBuffer(int ALargura, int AAltura, qreal ARazao) {
     FBuffer.setDevicePixelRatio(ARazao);
 }
 
-void TDesenhoKaxo::PintarFundo(int AX0, int AY0) {
+// One tile per square of the grid: the wall texture, or the cell's own tile where the board has a
+// cell that is not a wall. The grid runs from (AX0, AY0) in steps of the tile's side and is
+// anchored at the board's corner, so its squares are exactly the cells; painting each square once
+// gives the same picture as the wall background with the cells drawn over it, at half the copying.
+void TDesenhoKaxo::PintarGrelha(const TNivelJogo* ANivel, int AOX, int AOY) {
     const int Lado = FTijolo.width();
-    for (int X = AX0; X < FBuffer.width(); X += Lado)
-        for (int Y = AY0; Y < FBuffer.height(); Y += Lado)
-            CopiarParaBuffer(FTijolo, X, Y);
+    for (int Y = InicioDoFundo(AOY, Lado); Y < FBuffer.height(); Y += Lado)
+        for (int X = InicioDoFundo(AOX, Lado); X < FBuffer.width(); X += Lado)
+            CopiarParaBuffer(ImagemDoQuadrado(ANivel, (X - AOX) / Lado, (Y - AOY) / Lado), X, Y);
 }
 
-// Wall cells draw nothing: the background's wall tile already lies there, in line with the grid.
-// Cells beyond the area are skipped, which changes no pixel.
-void TDesenhoKaxo::PintarCelulas(const TNivelJogo& ANivel, int AOX, int AOY) {
-    const int Lado = FTijolo.width();
-    const int Colunas = std::min(ANivel.Largura(), (FBuffer.width() - AOX + Lado - 1) / Lado);
-    const int Linhas = std::min(ANivel.Altura(), (FBuffer.height() - AOY + Lado - 1) / Lado);
-    for (int Y = 0; Y < Linhas; ++Y)
-        for (int X = 0; X < Colunas; ++X)
-            if (ANivel.Celula(X, Y) != cParede)
-                CopiarParaBuffer(ImagemDaCelula(ANivel, X, Y), AOX + Lado * X, AOY + Lado * Y);
-}
-
-const QImage& TDesenhoKaxo::ImagemDaCelula(const TNivelJogo& ANivel, int X, int Y) const {
-    const bool NoDestino = ANivel.Celula(X, Y) == cDestino;
-    if (X == ANivel.JogadorX() && Y == ANivel.JogadorY())
+// Squares beyond the board are walls: Celula answers cParede outside it.
+const QImage& TDesenhoKaxo::ImagemDoQuadrado(const TNivelJogo* ANivel, int X, int Y) const {
+    if (!ANivel || ANivel->Celula(X, Y) == cParede)
+        return FTijolo;
+    const bool NoDestino = ANivel->Celula(X, Y) == cDestino;
+    if (X == ANivel->JogadorX() && Y == ANivel->JogadorY())
         return NoDestino ? FJogadorDestino : FJogador;
-    if (ANivel.TemCaixote(X, Y))
+    if (ANivel->TemCaixote(X, Y))
         return NoDestino ? FCaixoteDestino : FCaixote;
     return NoDestino ? FDestino : FChao;
 }

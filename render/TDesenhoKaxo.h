@@ -51,9 +51,8 @@ private:
     static void DesenharJogador(QImage& AImagem, bool ANoDestino);
 
     void AjustarBuffer(int ALargura, int AAltura, qreal ARazao);
-    void PintarFundo(int AX0, int AY0);
-    void PintarCelulas(const TNivelJogo& ANivel, int AOX, int AOY);
-    const QImage& ImagemDaCelula(const TNivelJogo& ANivel, int X, int Y) const;
+    void PintarGrelha(const TNivelJogo* ANivel, int AOX, int AOY);
+    const QImage& ImagemDoQuadrado(const TNivelJogo* ANivel, int X, int Y) const;
     void CopiarParaBuffer(const QImage& AImagem, int AX, int AY);
     void CopiarParaDestino(QPainter& ADestino) const;
 
