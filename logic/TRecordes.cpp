@@ -68,7 +68,14 @@ void TRecordes::Gravar() const {
     QSaveFile Ficheiro(Caminho);
     if (!Ficheiro.open(QIODevice::WriteOnly))
         return;
-    Ficheiro.write(Texto());
+    // A short write (a full disk, a size limit) while the buffer is flushed by commit()
+    // goes unnoticed by QSaveFile, which would then rename a truncated file into place:
+    // so the bytes are pushed out and checked here, before the commit.
+    const QByteArray Conteudo = Texto();
+    if (Ficheiro.write(Conteudo) != Conteudo.size() || !Ficheiro.flush()) {
+        Ficheiro.cancelWriting();
+        return;
+    }
     Ficheiro.commit(); // a failure discards the temporary file and is not reported
 }
 
