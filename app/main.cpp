@@ -2,6 +2,7 @@
 // message loop until the main window is closed.
 
 #include "EstiloCeu.h"
+#include "IconeKaxo.h"
 #include "TFormAjuda.h"
 #include "TFormMain.h"
 
@@ -12,6 +13,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Kaxo"));
     QApplication::setApplicationVersion(QStringLiteral("1.0.0.0"));
     AplicarEstiloCeu(App);
+    QApplication::setWindowIcon(CriarIconeKaxo());
 
     TFormMain FormMain;
     if (!FormMain.Pronto()) {

@@ -1,6 +1,7 @@
 #include "TFormMain.h"
 
 #include "GlifoSeta.h"
+#include "IconeKaxo.h"
 #include "TColeccaoNiveis.h"
 #include "TComboBoxNivel.h"
 #include "TDesenhoKaxo.h"
@@ -80,6 +81,7 @@ TFormMain::~TFormMain() {
 void TFormMain::CriarControlos() {
     setObjectName(QStringLiteral("FormMain"));
     setWindowTitle(QStringLiteral("KAXO"));
+    setWindowIcon(CriarIconeKaxo());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);

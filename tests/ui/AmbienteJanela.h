@@ -1,0 +1,175 @@
+#pragma once
+
+// What every test of the main window needs: settings and records folders of its own (so the
+// player's real progress is never touched), the game's look, a presenter that stands in for
+// the player at the message boxes, and quick ways to reach the window's controls.
+
+#include "EstiloCeu.h"
+#include "TApresentadorMensagens.h"
+#include "TColeccaoNiveis.h"
+#include "TFormMain.h"
+#include "TNivelJogo.h"
+#include "TProgresso.h"
+#include "TRecordes.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <cstdio>
+#include <functional>
+#include <memory>
+
+namespace AmbienteJanela {
+
+inline QString& PastaRaiz() {
+    static QString Pasta;
+    return Pasta;
+}
+
+inline QString FicheiroRecordes() {
+    return PastaRaiz() + QStringLiteral("/dados/Quelvarino/Kaxo/recordes.txt");
+}
+
+// The stores must land below the temporary folder, or the tests would play with real data.
+inline bool Isolado() {
+    const QSettings Definicoes(QSettings::NativeFormat, QSettings::UserScope,
+                               QStringLiteral("Quelvarino"), QStringLiteral("Kaxo"));
+    return Definicoes.fileName().startsWith(PastaRaiz() + QStringLiteral("/config/")) &&
+           QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) ==
+               PastaRaiz() + QStringLiteral("/dados");
+}
+
+template <typename TTeste> int Executar(int argc, char** argv) {
+    QTemporaryDir Pasta;
+    if (!Pasta.isValid()) {
+        return 1;
+    }
+    PastaRaiz() = Pasta.path();
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(Pasta.path() + QStringLiteral("/config")));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(Pasta.path() + QStringLiteral("/dados")));
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    QApplication App(argc, argv);
+    if (!Isolado()) {
+        std::fprintf(stderr, "The settings or records folder is not the temporary one.\n");
+        return 1;
+    }
+    AplicarEstiloCeu(App);
+    TTeste Teste;
+    return QTest::qExec(&Teste, argc, argv);
+}
+
+// One message box as the window asked for it.
+struct TMensagem {
+    QString Texto;
+    QString Legenda;
+    QMessageBox::Icon Icone;
+    QMessageBox::StandardButtons Botoes;
+};
+
+// Stands in for the player: records every box and answers with the next queued button, or OK.
+// The log outlives the window, which owns the presenter.
+struct TRegisto {
+    QList<TMensagem> Mensagens;
+    QList<QMessageBox::StandardButton> Respostas;
+    std::function<void(const TMensagem&)> AoMostrar;
+};
+
+class TApresentadorTeste : public TApresentadorMensagens {
+public:
+    explicit TApresentadorTeste(std::shared_ptr<TRegisto> ARegisto)
+        : FRegisto(std::move(ARegisto)) {}
+
+    QMessageBox::StandardButton Mostrar(const QString& ATexto, const QString& ALegenda,
+                                        QMessageBox::Icon AIcone,
+                                        QMessageBox::StandardButtons ABotoes) override {
+        const TMensagem Mensagem{ATexto, ALegenda, AIcone, ABotoes};
+        FRegisto->Mensagens.append(Mensagem);
+        if (FRegisto->AoMostrar) {
+            FRegisto->AoMostrar(Mensagem);
+        }
+        return FRegisto->Respostas.isEmpty() ? QMessageBox::Ok : FRegisto->Respostas.takeFirst();
+    }
+
+private:
+    std::shared_ptr<TRegisto> FRegisto;
+};
+
+inline const TColeccaoNiveis& Coleccao() {
+    static const TColeccaoNiveis Resultado = [] {
+        TColeccaoNiveis C;
+        C.CarregarDeRecursos(QStringLiteral("NIVEIS"), QStringLiteral("SOLUCOES"));
+        return C;
+    }();
+    return Resultado;
+}
+
+// Writes the stores as a previous run would have left them.
+inline void PrepararLojas(const QList<std::int32_t>& AResolvidos = {},
+                          std::int32_t ADemora = TProgresso::DemoraPadrao) {
+    TProgresso Progresso(Coleccao().Quantidade());
+    for (std::int32_t Numero : AResolvidos) {
+        Progresso.Marcar(Numero);
+    }
+    Progresso.DefinirDemora(ADemora);
+    Progresso.Gravar();
+    TRecordes Recordes(Coleccao().Quantidade());
+    Recordes.Gravar();
+}
+
+inline TProgresso ProgressoGravado() {
+    TProgresso Progresso(Coleccao().Quantidade());
+    Progresso.Carregar();
+    return Progresso;
+}
+
+inline TRecordes RecordesGravados() {
+    TRecordes Recordes(Coleccao().Quantidade());
+    Recordes.Carregar();
+    return Recordes;
+}
+
+template <typename T> T* Controlo(QWidget* AJanela, const char* ANome) {
+    T* Resultado = AJanela->findChild<T*>(QLatin1String(ANome));
+    if (Resultado == nullptr) {
+        qFatal("No control named %s", ANome);
+    }
+    return Resultado;
+}
+
+inline QString Texto(QWidget* AJanela, const char* ANome) {
+    return Controlo<QLineEdit>(AJanela, ANome)->text();
+}
+
+// The pushes that a run of history letters makes on a level, counted on a level of our own.
+inline std::int32_t EmpurroesDe(std::int32_t ANumero, const QString& ALetras) {
+    TNivelJogo Nivel;
+    Nivel.Carregar(Coleccao().Linhas(ANumero));
+    for (QChar Letra : ALetras) {
+        Nivel.AplicarLetra(Letra);
+    }
+    return Nivel.Empurroes();
+}
+
+inline Qt::Key TeclaDaLetra(QChar ALetra) {
+    switch (ALetra.toUpper().unicode()) {
+    case 'U':
+        return Qt::Key_Up;
+    case 'D':
+        return Qt::Key_Down;
+    case 'L':
+        return Qt::Key_Left;
+    default:
+        return Qt::Key_Right;
+    }
+}
+
+} // namespace AmbienteJanela

@@ -1,0 +1,279 @@
+// The main window as it starts: its size, the fields of a first run, the speed list against the
+// stored delay, the level opened, and the red or green squares of the level list.
+
+#include "AmbienteJanela.h"
+
+#include <QAbstractItemView>
+#include <QFrame>
+#include <QImage>
+#include <QPainter>
+#include <QStyleOptionViewItem>
+
+using namespace AmbienteJanela;
+
+namespace {
+
+const QColor Verde(0, 255, 0);
+const QColor Vermelho(255, 0, 0);
+
+std::unique_ptr<TFormMain> NovaJanela() {
+    auto Janela = std::make_unique<TFormMain>(
+        nullptr, std::make_unique<TApresentadorTeste>(std::make_shared<TRegisto>()));
+    Janela->show();
+    Janela->activateWindow();
+    if (!QTest::qWaitForWindowActive(Janela.get())) {
+        qFatal("The main window was never shown");
+    }
+    return Janela;
+}
+
+// The 10 x 10 square of one pure colour in an image, as its rectangle; empty when the image
+// holds no such square or the colour covers more than one.
+QRect QuadradoDaCor(const QImage& AImagem, const QColor& ACor) {
+    QRect Caixa;
+    int Pixeis = 0;
+    for (int Y = 0; Y < AImagem.height(); ++Y) {
+        for (int X = 0; X < AImagem.width(); ++X) {
+            if (AImagem.pixelColor(X, Y) == ACor) {
+                Caixa |= QRect(X, Y, 1, 1);
+                ++Pixeis;
+            }
+        }
+    }
+    return Pixeis == 100 && Caixa.size() == QSize(10, 10) ? Caixa : QRect();
+}
+
+// Item AIndice of the level list as its drop-down draws it.
+QImage ItemDaLista(QComboBox* ALista, int AIndice, bool ASeleccionado) {
+    QStyleOptionViewItem Opcao;
+    Opcao.initFrom(ALista->view());
+    Opcao.font = ALista->font();
+    Opcao.rect = QRect(0, 0, 90, 16);
+    Opcao.state = QStyle::State_Enabled;
+    if (ASeleccionado) {
+        Opcao.state |= QStyle::State_Selected;
+    }
+    QImage Imagem(Opcao.rect.size(), QImage::Format_RGB32);
+    Imagem.fill(Qt::black);
+    QPainter Pintor(&Imagem);
+    ALista->itemDelegate()->paint(&Pintor, Opcao, ALista->model()->index(AIndice, 0));
+    return Imagem;
+}
+
+} // namespace
+
+class TTesteFormMain : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { PrepararLojas(); }
+
+    void PrimeiroArranque() {
+        auto Janela = NovaJanela();
+        QCOMPARE(Janela->windowTitle(), QStringLiteral("KAXO"));
+        QCOMPARE(Janela->minimumSize(), QSize(1048, 680));
+        QCOMPARE(Janela->maximumSize(), QSize(1048, 680));
+        QCOMPARE(Controlo<QFrame>(Janela.get(), "PanelJogo")->size(), QSize(928, 647));
+        QCOMPARE(Controlo<QWidget>(Janela.get(), "PaintBoxJogo")->size(), QSize(928, 647));
+        QCOMPARE(Controlo<QFrame>(Janela.get(), "PanelDireita")->geometry(),
+                 QRect(928, 0, 120, 647));
+        QCOMPARE(Controlo<QFrame>(Janela.get(), "PanelStatusBar")->geometry(),
+                 QRect(0, 647, 1048, 33));
+
+        QCOMPARE(Texto(Janela.get(), "EditNiveisSolTotal"),
+                 QStringLiteral("0/%1").arg(Coleccao().Quantidade()));
+        QCOMPARE(Texto(Janela.get(), "EditTempo"), QStringLiteral("00:00:00"));
+        QCOMPARE(Texto(Janela.get(), "EditMovimentos"), QStringLiteral("0"));
+        QCOMPARE(Texto(Janela.get(), "EditEmpurroes"), QStringLiteral("0"));
+        QCOMPARE(Texto(Janela.get(), "EditMinEmpurroes"), QStringLiteral("-"));
+        QCOMPARE(Texto(Janela.get(), "EditMelhorTempo"), QStringLiteral("-"));
+
+        auto* Nivel = Controlo<QComboBox>(Janela.get(), "ComboBoxNivel");
+        QCOMPARE(Nivel->count(), Coleccao().Quantidade());
+        QCOMPARE(Nivel->currentIndex(), 0);
+        QCOMPARE(Controlo<QComboBox>(Janela.get(), "ComboBoxVelocidade")->currentText(),
+                 QStringLiteral("50"));
+
+        QVERIFY(!Controlo<QPushButton>(Janela.get(), "BitBtnUndo")->isEnabled());
+        QVERIFY(!Controlo<QPushButton>(Janela.get(), "BitBtnRedo")->isEnabled());
+        QVERIFY(Controlo<QPushButton>(Janela.get(), "BitBtnGravar")->isEnabled());
+        QVERIFY(!Controlo<QPushButton>(Janela.get(), "BitBtnRepor")->isEnabled());
+        QCOMPARE(Controlo<QPushButton>(Janela.get(), "BitBtnSolver")->isEnabled(),
+                 Coleccao().TemSolucao(1));
+        QVERIFY(Controlo<QTimer>(Janela.get(), "TimerTempo")->isActive());
+        QVERIFY(!Controlo<QTimer>(Janela.get(), "TimerSolver")->isActive());
+    }
+
+    void BotoesDeSetaSemTexto() {
+        auto Janela = NovaJanela();
+        auto* Anular = Controlo<QPushButton>(Janela.get(), "BitBtnUndo");
+        auto* Refazer = Controlo<QPushButton>(Janela.get(), "BitBtnRedo");
+        QVERIFY(Anular->text().isEmpty());
+        QVERIFY(Refazer->text().isEmpty());
+        QCOMPARE(Anular->toolTip(), QStringLiteral("Anular (Ctrl+Z)"));
+        QCOMPARE(Refazer->toolTip(), QStringLiteral("Refazer (Ctrl+Y)"));
+        QVERIFY(!Anular->icon().isNull());
+        QVERIFY(!Refazer->icon().isNull());
+    }
+
+    void OrdemDeTabulacao() {
+        auto Janela = NovaJanela();
+        const char* Ordem[] = {"BitBtnNovo",       "BitBtnReiniciar",    "BitBtnUndo",
+                               "BitBtnGravar",     "BitBtnRepor",        "BitBtnSolver",
+                               "BitBtnAjuda",      "BitBtnSair",         "ComboBoxVelocidade",
+                               "ComboBoxNivel",    "EditNiveisSolTotal", "EditTempo",
+                               "EditMovimentos",   "BitBtnRedo",         "EditEmpurroes",
+                               "EditMinEmpurroes", "EditMelhorTempo"};
+        // Tab passes over disabled buttons: a step, its undo and a stored position enable them all.
+        for (Qt::Key Tecla : {Qt::Key_Up, Qt::Key_Down, Qt::Key_Backspace}) {
+            QTest::keyClick(Janela->windowHandle(), Tecla);
+        }
+        QTest::mouseClick(Controlo<QPushButton>(Janela.get(), "BitBtnGravar"), Qt::LeftButton);
+        QStringList Esperada;
+        for (const char* Nome : Ordem) {
+            // Solução stays disabled while the collection holds no solution for the level.
+            if (Controlo<QWidget>(Janela.get(), Nome)->isEnabled()) {
+                Esperada.append(QLatin1String(Nome));
+            }
+        }
+        QVERIFY(Esperada.size() >= int(std::size(Ordem)) - 1);
+        Controlo<QWidget>(Janela.get(), Ordem[0])->setFocus(Qt::TabFocusReason);
+        for (qsizetype I = 1; I < Esperada.size(); ++I) {
+            QTest::keyClick(Janela->windowHandle(), Qt::Key_Tab);
+            QVERIFY(QApplication::focusWidget() != nullptr);
+            QCOMPARE(QApplication::focusWidget()->objectName(), Esperada[I]);
+        }
+    }
+
+    void VelocidadeGravada_data() {
+        QTest::addColumn<int>("Demora");
+        QTest::addColumn<QString>("Escolhida");
+        QTest::addColumn<int>("Intervalo");
+        QTest::newRow("150 is in the list") << 150 << QStringLiteral("150") << 150;
+        QTest::newRow("20 is in the list") << 20 << QStringLiteral("20") << 20;
+        QTest::newRow("40 is not") << 40 << QStringLiteral("50") << 50;
+    }
+
+    void VelocidadeGravada() {
+        QFETCH(int, Demora);
+        QFETCH(QString, Escolhida);
+        QFETCH(int, Intervalo);
+        PrepararLojas({}, Demora);
+        auto Janela = NovaJanela();
+        QCOMPARE(Controlo<QComboBox>(Janela.get(), "ComboBoxVelocidade")->currentText(), Escolhida);
+        QCOMPARE(Controlo<QTimer>(Janela.get(), "TimerSolver")->interval(), Intervalo);
+        // Start-up only reads the delay; an unlisted one stays stored until the player picks.
+        QCOMPARE(ProgressoGravado().Demora(), Demora);
+    }
+
+    void AbreOPrimeiroPorResolver() {
+        const std::int32_t Quantidade = Coleccao().Quantidade();
+        if (Quantidade < 6) {
+            QSKIP("The compiled collection holds fewer than six levels");
+        }
+        PrepararLojas({1, 2, 3, 4, 5, 7});
+        auto Janela = NovaJanela();
+        QCOMPARE(Controlo<QComboBox>(Janela.get(), "ComboBoxNivel")->currentIndex(), 5);
+        QCOMPARE(Texto(Janela.get(), "EditNiveisSolTotal"), QStringLiteral("6/%1").arg(Quantidade));
+    }
+
+    void TodosResolvidosAbreOUltimo() {
+        QList<std::int32_t> Todos;
+        for (std::int32_t I = 1; I <= Coleccao().Quantidade(); ++I) {
+            Todos.append(I);
+        }
+        PrepararLojas(Todos);
+        auto Janela = NovaJanela();
+        QCOMPARE(Controlo<QComboBox>(Janela.get(), "ComboBoxNivel")->currentIndex(),
+                 Coleccao().Quantidade() - 1);
+        QCOMPARE(Texto(Janela.get(), "EditNiveisSolTotal"),
+                 QStringLiteral("%1/%1").arg(Coleccao().Quantidade()));
+    }
+
+    void RecordesDoNivel() {
+        PrepararLojas();
+        {
+            TRecordes Recordes(Coleccao().Quantidade());
+            Recordes.Registar(1, 42, 3725);
+        }
+        auto Janela = NovaJanela();
+        QCOMPARE(Texto(Janela.get(), "EditMinEmpurroes"), QStringLiteral("42"));
+        QCOMPARE(Texto(Janela.get(), "EditMelhorTempo"), QStringLiteral("01:02:05"));
+    }
+
+    void QuadradosDaLista() {
+        // Every third level solved, so both colours and their neighbours are checked.
+        QList<std::int32_t> Resolvidos;
+        for (std::int32_t I = 1; I <= Coleccao().Quantidade(); I += 3) {
+            Resolvidos.append(I);
+        }
+        PrepararLojas(Resolvidos);
+        auto Janela = NovaJanela();
+        auto* Lista = Controlo<QComboBox>(Janela.get(), "ComboBoxNivel");
+        const TProgresso Progresso = ProgressoGravado();
+        for (int Indice = 0; Indice < Lista->count(); ++Indice) {
+            const QColor Cor = Progresso.Resolvido(Indice + 1) ? Verde : Vermelho;
+            for (bool Seleccionado : {false, true}) {
+                const QRect Quadrado = QuadradoDaCor(ItemDaLista(Lista, Indice, Seleccionado), Cor);
+                if (Quadrado != QRect(3, 3, 10, 10)) {
+                    QFAIL(qPrintable(QStringLiteral("Level %1: square at %2,%3 size %4x%5")
+                                         .arg(Indice + 1)
+                                         .arg(Quadrado.x())
+                                         .arg(Quadrado.y())
+                                         .arg(Quadrado.width())
+                                         .arg(Quadrado.height())));
+                }
+            }
+        }
+        // The closed box shows the square of the level in play.
+        const QColor CorAberto = Progresso.Resolvido(Lista->currentIndex() + 1) ? Verde : Vermelho;
+        QVERIFY(!QuadradoDaCor(Lista->grab().toImage(), CorAberto).isNull());
+    }
+
+    void CaixaFechadaSegueONivel() {
+        if (Coleccao().Quantidade() < 2) {
+            QSKIP("The compiled collection holds a single level");
+        }
+        PrepararLojas({1});
+        auto Janela = NovaJanela();
+        auto* Lista = Controlo<QComboBox>(Janela.get(), "ComboBoxNivel");
+        QCOMPARE(Lista->currentIndex(), 1);
+        QVERIFY(!QuadradoDaCor(Lista->grab().toImage(), Vermelho).isNull());
+        QTest::keyClick(Lista, Qt::Key_Up);
+        QCOMPARE(Lista->currentIndex(), 0);
+        QVERIFY(!QuadradoDaCor(Lista->grab().toImage(), Verde).isNull());
+    }
+
+    void FormatarTempo_data() {
+        QTest::addColumn<int>("Segundos");
+        QTest::addColumn<QString>("Texto");
+        QTest::newRow("0") << 0 << QStringLiteral("00:00:00");
+        QTest::newRow("59") << 59 << QStringLiteral("00:00:59");
+        QTest::newRow("60") << 60 << QStringLiteral("00:01:00");
+        QTest::newRow("3600") << 3600 << QStringLiteral("01:00:00");
+        QTest::newRow("86399") << 86399 << QStringLiteral("23:59:59");
+        QTest::newRow("360000") << 360000 << QStringLiteral("100:00:00");
+    }
+
+    void FormatarTempo() {
+        QFETCH(int, Segundos);
+        QFETCH(QString, Texto);
+        QCOMPARE(TFormMain::FormatarTempo(Segundos), Texto);
+    }
+
+    void Fotografia() {
+        PrepararLojas();
+        auto Janela = NovaJanela();
+        const QImage Imagem = Janela->grab().toImage();
+        QCOMPARE(Imagem.size(), QSize(1048, 680));
+        const QString Caminho = QStringLiteral(KAXO_PASTA_TESTES "/screenshot.png");
+        QVERIFY(Imagem.save(Caminho));
+        qInfo("Screenshot written to %s", qPrintable(Caminho));
+    }
+};
+
+int main(int argc, char** argv) {
+    return Executar<TTesteFormMain>(argc, argv);
+}
+
+#include "tst_FormMain.moc"
