@@ -12,13 +12,16 @@
 #include "TProgresso.h"
 #include "TRecordes.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QStyleOptionViewItem>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -170,6 +173,39 @@ inline Qt::Key TeclaDaLetra(QChar ALetra) {
     default:
         return Qt::Key_Right;
     }
+}
+
+// The 10 x 10 square of one pure colour in an image, as its rectangle; empty when the image
+// holds no such square or the colour covers more than one.
+inline QRect QuadradoDaCor(const QImage& AImagem, const QColor& ACor) {
+    QRect Caixa;
+    int Pixeis = 0;
+    for (int Y = 0; Y < AImagem.height(); ++Y) {
+        for (int X = 0; X < AImagem.width(); ++X) {
+            if (AImagem.pixelColor(X, Y) == ACor) {
+                Caixa |= QRect(X, Y, 1, 1);
+                ++Pixeis;
+            }
+        }
+    }
+    return Pixeis == 100 && Caixa.size() == QSize(10, 10) ? Caixa : QRect();
+}
+
+// Item AIndice of the level list as its drop-down draws it.
+inline QImage ItemDaLista(QComboBox* ALista, int AIndice, bool ASeleccionado) {
+    QStyleOptionViewItem Opcao;
+    Opcao.initFrom(ALista->view());
+    Opcao.font = ALista->font();
+    Opcao.rect = QRect(0, 0, 90, 16);
+    Opcao.state = QStyle::State_Enabled;
+    if (ASeleccionado) {
+        Opcao.state |= QStyle::State_Selected;
+    }
+    QImage Imagem(Opcao.rect.size(), QImage::Format_RGB32);
+    Imagem.fill(Qt::black);
+    QPainter Pintor(&Imagem);
+    ALista->itemDelegate()->paint(&Pintor, Opcao, ALista->model()->index(AIndice, 0));
+    return Imagem;
 }
 
 } // namespace AmbienteJanela

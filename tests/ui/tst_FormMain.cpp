@@ -3,11 +3,7 @@
 
 #include "AmbienteJanela.h"
 
-#include <QAbstractItemView>
 #include <QFrame>
-#include <QImage>
-#include <QPainter>
-#include <QStyleOptionViewItem>
 
 using namespace AmbienteJanela;
 
@@ -25,39 +21,6 @@ std::unique_ptr<TFormMain> NovaJanela() {
         qFatal("The main window was never shown");
     }
     return Janela;
-}
-
-// The 10 x 10 square of one pure colour in an image, as its rectangle; empty when the image
-// holds no such square or the colour covers more than one.
-QRect QuadradoDaCor(const QImage& AImagem, const QColor& ACor) {
-    QRect Caixa;
-    int Pixeis = 0;
-    for (int Y = 0; Y < AImagem.height(); ++Y) {
-        for (int X = 0; X < AImagem.width(); ++X) {
-            if (AImagem.pixelColor(X, Y) == ACor) {
-                Caixa |= QRect(X, Y, 1, 1);
-                ++Pixeis;
-            }
-        }
-    }
-    return Pixeis == 100 && Caixa.size() == QSize(10, 10) ? Caixa : QRect();
-}
-
-// Item AIndice of the level list as its drop-down draws it.
-QImage ItemDaLista(QComboBox* ALista, int AIndice, bool ASeleccionado) {
-    QStyleOptionViewItem Opcao;
-    Opcao.initFrom(ALista->view());
-    Opcao.font = ALista->font();
-    Opcao.rect = QRect(0, 0, 90, 16);
-    Opcao.state = QStyle::State_Enabled;
-    if (ASeleccionado) {
-        Opcao.state |= QStyle::State_Selected;
-    }
-    QImage Imagem(Opcao.rect.size(), QImage::Format_RGB32);
-    Imagem.fill(Qt::black);
-    QPainter Pintor(&Imagem);
-    ALista->itemDelegate()->paint(&Pintor, Opcao, ALista->model()->index(AIndice, 0));
-    return Imagem;
 }
 
 } // namespace
@@ -239,7 +202,8 @@ private slots:
         auto* Lista = Controlo<QComboBox>(Janela.get(), "ComboBoxNivel");
         QCOMPARE(Lista->currentIndex(), 1);
         QVERIFY(!QuadradoDaCor(Lista->grab().toImage(), Vermelho).isNull());
-        QTest::keyClick(Lista, Qt::Key_Up);
+        Lista->setFocus();
+        QTest::keyClick(Janela->windowHandle(), Qt::Key_Up);
         QCOMPARE(Lista->currentIndex(), 0);
         QVERIFY(!QuadradoDaCor(Lista->grab().toImage(), Verde).isNull());
     }
