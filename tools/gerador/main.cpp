@@ -69,6 +69,13 @@ int Relatorio(const TArgumentos& AArgumentos) {
                 std::fprintf(stderr, "conjunto %s em falta\n", Nome);
         }
     }
+    std::fputs("# The built-in collection beside the reference sets\n\n"
+               "Written by `kaxo-gerador --relatorio`. Each figure is the median over the levels "
+               "of a set, with the smallest and largest value in brackets; moves, pushes, box "
+               "lines and box changes are those of the stored solution of each level. A box line "
+               "is a run of pushes of one crate in one direction; a box change is a push of "
+               "another crate than the push before.\n\n",
+               stdout);
     std::fputs(TRelatorio::Tabela(Conjuntos).c_str(), stdout);
     for (const auto& Conjunto : Conjuntos)
         if (Conjunto.FSemSolucao > 0 || Conjunto.FInvalidas > 0)
