@@ -20,7 +20,7 @@ TBusca::TBusca(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& AOpcoes)
     : FTabuleiro(ATabuleiro), FOpcoes(AOpcoes), FOtimo(AOpcoes.Modo == TModoSolver::msOtimo),
       FOrcamento(AOpcoes.MaxBytes),
       FTabela(FOrcamento, static_cast<int>(ATabuleiro.CaixotesIniciais().size())),
-      FEmparelhamento(ATabuleiro), FCongelamento(ATabuleiro) {
+      FEmparelhamento(ATabuleiro), FCongelamento(ATabuleiro), FOrdem(ATabuleiro) {
     const auto N = static_cast<std::size_t>(ATabuleiro.NumCasas());
     std::uint64_t Semente = 0x4B61786F;
     FChaveCaixote.resize(N);
@@ -85,6 +85,7 @@ bool TBusca::CriarRaiz() {
     const TCasa Inicio = FTabuleiro.JogadorInicial();
     const std::uint16_t Jogador =
         FOtimo ? static_cast<std::uint16_t>(Inicio) : RegiaoNormalizada(Inicio);
+    const int Arrumados = FOrdem.Arrumados(FOcupada);
     for (const TCasa Casa : FCaixotes)
         FOcupada[Casa] = 0;
     if (Perdida || Limite == LimiteInfinito) {
@@ -101,6 +102,7 @@ bool TBusca::CriarRaiz() {
     Raiz.Pai = NoNenhum;
     Raiz.Jogador = Jogador;
     Raiz.Limite = static_cast<std::uint16_t>(Limite);
+    Raiz.Arrumados = static_cast<std::uint16_t>(Arrumados);
     const std::uint32_t Indice = FTabela.Acrescentar(Raiz, FFilhoCompacto.data());
     if (Indice == NoNenhum) {
         FParagem = TEstadoSolver::esLimiteMemoria;
@@ -171,6 +173,7 @@ void TBusca::GerarFilho(std::uint32_t APai, int ACaixote, int ADirecao) {
     }
     const std::uint16_t Jogador =
         FOtimo ? static_cast<std::uint16_t>(Casa) : RegiaoNormalizada(Casa);
+    const int Arrumados = FOrdem.Arrumados(FOcupada);
     Repor();
 
     const TNo& Pai = FTabela.No(APai);
@@ -183,6 +186,7 @@ void TBusca::GerarFilho(std::uint32_t APai, int ACaixote, int ADirecao) {
     Filho.Jogador = Jogador;
     Filho.CaixoteDe = static_cast<std::uint16_t>(Casa);
     Filho.Limite = static_cast<std::uint16_t>(Limite);
+    Filho.Arrumados = static_cast<std::uint16_t>(Arrumados);
     Filho.Direcao = static_cast<std::uint8_t>(ADirecao);
     FFilhoCompacto.resize(FFilho.size());
     for (std::size_t I = 0; I < FFilho.size(); ++I)
@@ -228,11 +232,17 @@ bool TBusca::Abrir(std::uint32_t AIndice) {
     return true;
 }
 
-// Fast mode: lowest bound first, the newest node among equals, which dives.
+// Fast mode: lowest cost first, the newest node among equals, which dives.
 // Optimal mode: lowest (pushes + bound, moves), then the deepest among equals.
 std::uint64_t TBusca::Prioridade(const TNo& ANo, std::uint32_t AIndice) const {
-    if (!FOtimo)
-        return (static_cast<std::uint64_t>(ANo.Limite) << 32) | (0xFFFFFFFFu - AIndice);
+    if (!FOtimo) {
+        // Mostly greedy on the bound, with a little of the pushes made so that a
+        // plateau is left by its shortest way; targets filled out of the planned
+        // order count against the position, since they tend to wall in the rest.
+        const std::uint64_t Custo =
+            4u * ANo.Limite + ANo.Empurroes + 4u * (FOrdem.Tamanho() - ANo.Arrumados);
+        return (Custo << 32) | (0xFFFFFFFFu - AIndice);
+    }
     const std::uint64_t F = static_cast<std::uint64_t>(ANo.Empurroes) + ANo.Limite;
     const std::uint64_t Movimentos = std::min<std::uint64_t>(ANo.Movimentos, 0xFFFFFF);
     return (F << 48) | (Movimentos << 24) |

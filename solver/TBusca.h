@@ -17,6 +17,7 @@
 #include "TEmparelhamento.h"
 #include "TOpcoesSolver.h"
 #include "TOrcamentoMemoria.h"
+#include "TOrdemEnchimento.h"
 #include "TResultadoSolver.h"
 #include "TTabelaNos.h"
 #include "TTabuleiroSolver.h"
@@ -57,6 +58,7 @@ private:
     TTabelaNos FTabela;
     TEmparelhamento FEmparelhamento;
     TCongelamento FCongelamento;
+    TOrdemEnchimento FOrdem;
     std::vector<TAberto> FAbertos;
     std::vector<std::uint64_t> FChaveCaixote;
     std::vector<std::uint64_t> FChaveJogador;

@@ -19,6 +19,7 @@ struct TNo {
     std::uint16_t Jogador;    // keeper square (the lowest reachable one in fast mode)
     std::uint16_t CaixoteDe;  // square that the last pushed crate left
     std::uint16_t Limite;     // lower bound on the pushes still needed
+    std::uint16_t Arrumados;  // targets filled in the planned order, without a gap
     std::uint8_t Direcao;     // direction of the last push
     std::uint8_t Fechado;     // already expanded
 };

@@ -1,0 +1,136 @@
+// Solutions and proofs on small levels whose push-optimal costs are worked out by hand.
+
+#include "ReplayJogo.h"
+#include "TSimuladorSolver.h"
+#include "TSolver.h"
+
+#include <QTest>
+
+Q_DECLARE_METATYPE(std::vector<std::string>)
+
+namespace {
+std::vector<std::string> Nivel(const QStringList& ALinhas) {
+    std::vector<std::string> Linhas;
+    for (const QString& Linha : ALinhas)
+        Linhas.push_back(Linha.toStdString());
+    return Linhas;
+}
+
+TOpcoesSolver Opcoes(TModoSolver AModo) {
+    TOpcoesSolver Opcoes;
+    Opcoes.Modo = AModo;
+    Opcoes.MaxSegundos = 0;
+    Opcoes.MaxNos = 2'000'000;
+    Opcoes.MaxBytes = std::size_t{256} << 20;
+    return Opcoes;
+}
+} // namespace
+
+class TTesteSolver : public QObject {
+    Q_OBJECT
+
+private slots:
+    void OtimoContaEmpurroesEMovimentos_data();
+    void OtimoContaEmpurroesEMovimentos();
+    void RapidoDaSolucaoQueOJogoAceita_data();
+    void RapidoDaSolucaoQueOJogoAceita();
+    void ProvaQueNaoHaSolucao_data();
+    void ProvaQueNaoHaSolucao();
+    void NivelJaResolvidoDaSolucaoVazia();
+    void SimuladorRecusaCaixaErrada();
+};
+
+void TTesteSolver::OtimoContaEmpurroesEMovimentos_data() {
+    QTest::addColumn<std::vector<std::string>>("Linhas");
+    QTest::addColumn<int>("Empurroes");
+    QTest::addColumn<int>("Movimentos");
+    QTest::newRow("um empurrão") << Nivel({"#####", "#@$.#", "#####"}) << 1 << 1;
+    QTest::newRow("andar e empurrar") << Nivel({"######", "#@ $.#", "######"}) << 1 << 2;
+    // Up first and then right costs 1 + 1 + 2 + 1 steps; right first would cost 7.
+    QTest::newRow("ordem dos empurrões")
+        << Nivel({"#######", "#  .  #", "# $   #", "#  @  #", "#######"}) << 2 << 5;
+    // The keeper stands between the crates: one push each way and one step between.
+    QTest::newRow("dois caixotes") << Nivel({"#######", "#.$@$.#", "#######"}) << 2 << 3;
+    // The keeper starts on a target and short lines are closed by walls.
+    QTest::newRow("linhas curtas") << Nivel({"####", "#+$ .", "####"}) << 2 << 2;
+}
+
+void TTesteSolver::OtimoContaEmpurroesEMovimentos() {
+    QFETCH(std::vector<std::string>, Linhas);
+    QFETCH(int, Empurroes);
+    QFETCH(int, Movimentos);
+    const TResultadoSolver R = TSolver::Resolver(Linhas, Opcoes(TModoSolver::msOtimo));
+    QCOMPARE(R.Estado, TEstadoSolver::esResolvido);
+    QVERIFY2(JogoAceita(Linhas, R.Solucao), R.Solucao.c_str());
+    QCOMPARE(R.Empurroes, Empurroes);
+    QCOMPARE(R.Movimentos, Movimentos);
+    QCOMPARE(static_cast<int>(R.Solucao.size()), Movimentos);
+}
+
+void TTesteSolver::RapidoDaSolucaoQueOJogoAceita_data() {
+    QTest::addColumn<std::vector<std::string>>("Linhas");
+    QTest::newRow("ordem dos empurrões")
+        << Nivel({"#######", "#  .  #", "# $   #", "#  @  #", "#######"});
+    QTest::newRow("sala") << Nivel(
+        {"########", "#  .   #", "# $$ . #", "#. $ @ #", "#  $.  #", "########"});
+    // More targets than crates: solved once every crate stands on one.
+    QTest::newRow("destinos a mais") << Nivel({"#######", "#. $ .#", "#  @  #", "#######"});
+    QTest::newRow("sem paredes à volta") << Nivel({"@$ .", "    "});
+}
+
+void TTesteSolver::RapidoDaSolucaoQueOJogoAceita() {
+    QFETCH(std::vector<std::string>, Linhas);
+    const TResultadoSolver R = TSolver::Resolver(Linhas, Opcoes(TModoSolver::msRapido));
+    QCOMPARE(R.Estado, TEstadoSolver::esResolvido);
+    QVERIFY2(JogoAceita(Linhas, R.Solucao), R.Solucao.c_str());
+    QVERIFY(TSimuladorSolver::Verificar(Linhas, R.Solucao));
+    const auto Maiusculas = std::count_if(R.Solucao.begin(), R.Solucao.end(),
+                                          [](char C) { return C >= 'A' && C <= 'Z'; });
+    QCOMPARE(R.Empurroes, static_cast<int>(Maiusculas));
+}
+
+void TTesteSolver::ProvaQueNaoHaSolucao_data() {
+    QTest::addColumn<std::vector<std::string>>("Linhas");
+    QTest::addColumn<bool>("Otimo");
+    QTest::newRow("caixote num canto") << Nivel({"#####", "#$ .#", "# @ #", "#####"}) << false;
+    QTest::newRow("mais caixotes que destinos")
+        << Nivel({"######", "# $$.#", "#@   #", "######"}) << false;
+    QTest::newRow("sem caixotes") << Nivel({"#####", "#@ .#", "#####"}) << true;
+    // Nothing is frozen and every square is live, but the keeper is walled off.
+    QTest::newRow("arrumador fechado") << Nivel({"########", "#@# $ .#", "########"}) << false;
+    QTest::newRow("arrumador fechado, ótimo")
+        << Nivel({"########", "#@# $ .#", "########"}) << true;
+    // The keeper can only push away from the target, and never get round: the
+    // search must run out of positions to know it.
+    QTest::newRow("corredor") << Nivel({"#########", "#.  @$  #", "#########"}) << false;
+    QTest::newRow("corredor, ótimo") << Nivel({"#########", "#.  @$  #", "#########"}) << true;
+}
+
+void TTesteSolver::ProvaQueNaoHaSolucao() {
+    QFETCH(std::vector<std::string>, Linhas);
+    QFETCH(bool, Otimo);
+    const TResultadoSolver R =
+        TSolver::Resolver(Linhas, Opcoes(Otimo ? TModoSolver::msOtimo : TModoSolver::msRapido));
+    QCOMPARE(R.Estado, TEstadoSolver::esSemSolucao);
+    QVERIFY(R.Solucao.empty());
+}
+
+void TTesteSolver::NivelJaResolvidoDaSolucaoVazia() {
+    const auto Linhas = Nivel({"#####", "#@*.#", "#####"});
+    const TResultadoSolver R = TSolver::Resolver(Linhas, Opcoes(TModoSolver::msOtimo));
+    QCOMPARE(R.Estado, TEstadoSolver::esResolvido);
+    QCOMPARE(R.Solucao, std::string());
+    QCOMPARE(R.Empurroes, 0);
+}
+
+void TTesteSolver::SimuladorRecusaCaixaErrada() {
+    const auto Linhas = Nivel({"######", "#@ $.#", "######"});
+    QVERIFY(TSimuladorSolver::Verificar(Linhas, "rR"));
+    QVERIFY(!TSimuladorSolver::Verificar(Linhas, "RR"));  // a walk written as a push
+    QVERIFY(!TSimuladorSolver::Verificar(Linhas, "rr"));  // a push written as a walk
+    QVERIFY(!TSimuladorSolver::Verificar(Linhas, "r"));   // not solved
+    QVERIFY(!TSimuladorSolver::Verificar(Linhas, "lrR")); // into a wall
+}
+
+QTEST_GUILESS_MAIN(TTesteSolver)
+#include "tst_Solver.moc"

@@ -1,0 +1,100 @@
+// The limits a caller sets are kept: cancellation, memory bound, node budget and
+// time, each ending the search with its own state and no solution.
+
+#include "TSolver.h"
+
+#include <QTest>
+#include <atomic>
+#include <thread>
+
+namespace {
+// An open room with many crates: far more positions than any test lets the
+// push-optimal search visit, so every run here ends on a limit.
+const std::vector<std::string> SalaGrande = {
+    "##############", "#            #", "# $ $ $ $ $  #", "#            #", "#  $ $ $ $ $ #",
+    "#            #", "#  ......    #", "#  ......  @ #", "#            #", "##############"};
+
+TOpcoesSolver SemLimites(TModoSolver AModo) {
+    TOpcoesSolver Opcoes;
+    Opcoes.Modo = AModo;
+    Opcoes.MaxSegundos = 0;
+    Opcoes.MaxNos = 0;
+    Opcoes.MaxBytes = std::size_t{512} << 20;
+    return Opcoes;
+}
+} // namespace
+
+class TTesteSolverLimites : public QObject {
+    Q_OBJECT
+
+private slots:
+    void CancelamentoNoutraLinha();
+    void CancelamentoAntesDeComecar();
+    void LimiteDeMemoria_data();
+    void LimiteDeMemoria();
+    void OrcamentoDeNosRepeteAContagem();
+    void LimiteDeTempo();
+};
+
+void TTesteSolverLimites::CancelamentoNoutraLinha() {
+    std::atomic<bool> Cancelar{false};
+    TOpcoesSolver Opcoes = SemLimites(TModoSolver::msOtimo);
+    Opcoes.Cancelar = &Cancelar;
+    TResultadoSolver Resultado;
+    std::thread Linha([&] { Resultado = TSolver::Resolver(SalaGrande, Opcoes); });
+    QTest::qWait(50);
+    Cancelar = true;
+    Linha.join();
+    QCOMPARE(Resultado.Estado, TEstadoSolver::esCancelado);
+    QVERIFY(Resultado.Solucao.empty());
+    QVERIFY(Resultado.Nos > 1);
+}
+
+void TTesteSolverLimites::CancelamentoAntesDeComecar() {
+    std::atomic<bool> Cancelar{true};
+    TOpcoesSolver Opcoes = SemLimites(TModoSolver::msRapido);
+    Opcoes.Cancelar = &Cancelar;
+    const TResultadoSolver Resultado = TSolver::Resolver(SalaGrande, Opcoes);
+    QCOMPARE(Resultado.Estado, TEstadoSolver::esCancelado);
+    QCOMPARE(Resultado.Nos, std::uint64_t{1});
+}
+
+void TTesteSolverLimites::LimiteDeMemoria_data() {
+    QTest::addColumn<int>("KiB");
+    QTest::newRow("256 KiB") << 256;
+    QTest::newRow("3 MiB") << 3072;
+}
+
+void TTesteSolverLimites::LimiteDeMemoria() {
+    QFETCH(int, KiB);
+    TOpcoesSolver Opcoes = SemLimites(TModoSolver::msOtimo);
+    Opcoes.MaxBytes = static_cast<std::size_t>(KiB) * 1024;
+    const TResultadoSolver Resultado = TSolver::Resolver(SalaGrande, Opcoes);
+    QCOMPARE(Resultado.Estado, TEstadoSolver::esLimiteMemoria);
+    QVERIFY(Resultado.BytesPico <= Opcoes.MaxBytes);
+    // The bound was nearly reached, not refused from the start.
+    QVERIFY(Resultado.BytesPico > Opcoes.MaxBytes / 4);
+}
+
+void TTesteSolverLimites::OrcamentoDeNosRepeteAContagem() {
+    TOpcoesSolver Opcoes = SemLimites(TModoSolver::msOtimo);
+    Opcoes.MaxNos = 5000;
+    const TResultadoSolver Primeiro = TSolver::Resolver(SalaGrande, Opcoes);
+    const TResultadoSolver Segundo = TSolver::Resolver(SalaGrande, Opcoes);
+    QCOMPARE(Primeiro.Estado, TEstadoSolver::esLimiteNos);
+    QVERIFY(Primeiro.Nos >= Opcoes.MaxNos);
+    // One expansion may pass the budget by its children, never by more.
+    QVERIFY(Primeiro.Nos <= Opcoes.MaxNos + 4 * 10);
+    QCOMPARE(Segundo.Nos, Primeiro.Nos);
+}
+
+void TTesteSolverLimites::LimiteDeTempo() {
+    TOpcoesSolver Opcoes = SemLimites(TModoSolver::msOtimo);
+    Opcoes.MaxSegundos = 0.1;
+    const TResultadoSolver Resultado = TSolver::Resolver(SalaGrande, Opcoes);
+    QCOMPARE(Resultado.Estado, TEstadoSolver::esLimiteTempo);
+    QVERIFY(Resultado.Solucao.empty());
+}
+
+QTEST_GUILESS_MAIN(TTesteSolverLimites)
+#include "tst_SolverLimites.moc"

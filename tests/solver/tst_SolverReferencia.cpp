@@ -1,0 +1,62 @@
+// The solver on reference levels by other authors, read at run time and never kept
+// in the project; the test skips when they are absent. Budgets are node counts, so
+// the outcome does not depend on the machine's speed.
+
+#include "ReplayJogo.h"
+#include "TLeitorColeccao.h"
+#include "TSolver.h"
+
+#include <QTest>
+
+namespace {
+std::string PastaReferencia() {
+    const QByteArray Ambiente = qgetenv("KAXO_NIVEIS_REFERENCIA");
+    return Ambiente.isEmpty() ? std::string(KAXO_NIVEIS_REFERENCIA) : Ambiente.toStdString();
+}
+
+bool Ler(const std::string& ANome, std::vector<TLinhasNivel>& ANiveis) {
+    return TLeitorColeccao::LerFicheiro(PastaReferencia() + "/" + ANome, ANiveis);
+}
+} // namespace
+
+class TTesteSolverReferencia : public QObject {
+    Q_OBJECT
+
+private slots:
+    void PrimeiroNivelClassicoOtimo();
+    void MicroRapido();
+};
+
+void TTesteSolverReferencia::PrimeiroNivelClassicoOtimo() {
+    std::vector<TLinhasNivel> Niveis;
+    if (!Ler("classic-90.txt", Niveis))
+        QSKIP("reference levels absent");
+    TOpcoesSolver Opcoes;
+    Opcoes.Modo = TModoSolver::msOtimo;
+    Opcoes.MaxSegundos = 0;
+    Opcoes.MaxNos = 20'000'000;
+    const TResultadoSolver R = TSolver::Resolver(Niveis.at(0), Opcoes);
+    QCOMPARE(R.Estado, TEstadoSolver::esResolvido);
+    QVERIFY(JogoAceita(Niveis.at(0), R.Solucao));
+    QCOMPARE(R.Empurroes, 97);
+    // The recorded solution, by another author, takes 255 steps with the same pushes.
+    QVERIFY(R.Movimentos < 255);
+}
+
+void TTesteSolverReferencia::MicroRapido() {
+    std::vector<TLinhasNivel> Niveis;
+    if (!Ler("micro-1.txt", Niveis))
+        QSKIP("reference levels absent");
+    TOpcoesSolver Opcoes;
+    Opcoes.MaxSegundos = 0;
+    Opcoes.MaxNos = 200'000;
+    for (std::size_t I = 0; I < 40 && I < Niveis.size(); ++I) {
+        const TResultadoSolver R = TSolver::Resolver(Niveis[I], Opcoes);
+        const QByteArray Nome = QByteArray::number(static_cast<qulonglong>(I + 1));
+        QVERIFY2(R.Estado == TEstadoSolver::esResolvido, Nome.constData());
+        QVERIFY2(JogoAceita(Niveis[I], R.Solucao), Nome.constData());
+    }
+}
+
+QTEST_GUILESS_MAIN(TTesteSolverReferencia)
+#include "tst_SolverReferencia.moc"
