@@ -1,0 +1,179 @@
+// kaxo-bench-solver: runs the solver over the reference sets with a time limit per
+// level, prints one line per set and writes the table into docs/solver.md; then
+// prints the node-count signature, a fixed search under node budgets whose count
+// changes with any change to the search and with nothing else.
+//
+//   kaxo-bench-solver [--tempo S] [--otimo] [--pasta DIR] [--conjuntos a,b,...]
+//                     [--doc FICHEIRO | --doc -] [--assinatura] [--niveis]
+
+#include "TLeitorColeccao.h"
+#include "TMedicaoConjunto.h"
+#include "TSolver.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <sys/resource.h>
+#include <vector>
+
+namespace {
+struct TPedido {
+    double Tempo = 60.0;
+    bool Otimo = false;
+    std::string Pasta = "/work/shared/levels";
+    std::vector<std::string> Conjuntos = {"classic-90", "micro-1", "micro-2",
+                                          "mixed-1",    "mixed-2", "mixed-3"};
+    std::string Doc = "docs/solver.md";
+    bool SoAssinatura = false;
+    bool MostrarNiveis = false;
+};
+
+std::vector<std::string> Separar(const std::string& ATexto) {
+    std::vector<std::string> Partes;
+    std::istringstream Entrada(ATexto);
+    std::string Parte;
+    while (std::getline(Entrada, Parte, ','))
+        Partes.push_back(Parte);
+    return Partes;
+}
+
+bool LerArgumentos(int argc, char* argv[], TPedido& APedido) {
+    if (const char* Pasta = std::getenv("KAXO_NIVEIS_REFERENCIA"))
+        APedido.Pasta = Pasta;
+    for (int I = 1; I < argc; ++I) {
+        const std::string Opcao = argv[I];
+        const bool TemValor = I + 1 < argc;
+        if (Opcao == "--tempo" && TemValor)
+            APedido.Tempo = std::atof(argv[++I]);
+        else if (Opcao == "--otimo")
+            APedido.Otimo = true;
+        else if (Opcao == "--pasta" && TemValor)
+            APedido.Pasta = argv[++I];
+        else if (Opcao == "--conjuntos" && TemValor)
+            APedido.Conjuntos = Separar(argv[++I]);
+        else if (Opcao == "--doc" && TemValor)
+            APedido.Doc = argv[++I];
+        else if (Opcao == "--assinatura")
+            APedido.SoAssinatura = true;
+        else if (Opcao == "--niveis")
+            APedido.MostrarNiveis = true;
+        else
+            return false;
+    }
+    return true;
+}
+
+// Fixed levels and node budgets: the count depends on the search alone, never on
+// the machine or its load. The levels are the first of two reference sets.
+bool Assinatura(const TPedido& APedido) {
+    std::vector<TLinhasNivel> Micro;
+    std::vector<TLinhasNivel> Classicos;
+    if (!TLeitorColeccao::LerFicheiro(APedido.Pasta + "/micro-1.txt", Micro) ||
+        !TLeitorColeccao::LerFicheiro(APedido.Pasta + "/classic-90.txt", Classicos) ||
+        Micro.size() < 20 || Classicos.size() < 5) {
+        std::printf("assinatura: níveis de referência ausentes em %s\n", APedido.Pasta.c_str());
+        return false;
+    }
+    std::uint64_t Nos = 0;
+    std::uint64_t Resumo = 1469598103934665603ULL; // FNV-1a over the outcomes
+    const auto Juntar = [&](const TResultadoSolver& R) {
+        Nos += R.Nos;
+        for (const std::uint64_t Valor :
+             {R.Nos, static_cast<std::uint64_t>(R.Estado), static_cast<std::uint64_t>(R.Empurroes),
+              static_cast<std::uint64_t>(R.Movimentos)})
+            Resumo = (Resumo ^ Valor) * 1099511628211ULL;
+    };
+    TOpcoesSolver Opcoes;
+    Opcoes.MaxSegundos = 0;
+    Opcoes.MaxNos = 20'000;
+    for (std::size_t I = 0; I < 20; ++I)
+        Juntar(TSolver::Resolver(Micro[I], Opcoes));
+    Opcoes.MaxNos = 50'000;
+    for (std::size_t I = 0; I < 5; ++I)
+        Juntar(TSolver::Resolver(Classicos[I], Opcoes));
+    Opcoes.Modo = TModoSolver::msOtimo;
+    Opcoes.MaxNos = 100'000;
+    for (std::size_t I = 0; I < 10; ++I)
+        Juntar(TSolver::Resolver(Micro[I], Opcoes));
+    std::printf("assinatura: %llu nós, %016llx\n", static_cast<unsigned long long>(Nos),
+                static_cast<unsigned long long>(Resumo));
+    return true;
+}
+
+std::string Tabela(const TPedido& APedido, const std::vector<TMedicaoConjunto>& AMedicoes,
+                   long APicoProcessoKiB) {
+    std::ostringstream T;
+    T << "Modo " << (APedido.Otimo ? "ótimo" : "rápido") << ", limite de " << APedido.Tempo
+      << " s por nível, tabelas limitadas a 1 GiB por busca.\n\n";
+    T << "| conjunto | resolvidos | mediana (s) | total (s) | nós/s | memória de pico (MiB) |\n";
+    T << "|---|---|---|---|---|---|\n";
+    for (const TMedicaoConjunto& M : AMedicoes) {
+        char Linha[256];
+        std::snprintf(Linha, sizeof Linha, "| %s | %d de %d | %.3f | %.1f | %.0f | %.1f |\n",
+                      M.Nome.c_str(), M.Resolvidos, M.Niveis, M.Mediana, M.Total,
+                      M.Total > 0 ? static_cast<double>(M.Nos) / M.Total : 0.0,
+                      static_cast<double>(M.BytesPico) / (1 << 20));
+        T << Linha;
+    }
+    T << "\nMemória de pico: a maior das tabelas de uma busca; o processo inteiro chegou a "
+      << APicoProcessoKiB / 1024 << " MiB.\n";
+    return T.str();
+}
+
+// The table goes between two markers, so that the rest of the document is kept.
+void EscreverDoc(const std::string& ACaminho, const std::string& ATabela) {
+    const std::string Inicio = "<!-- bench:inicio -->\n";
+    const std::string Fim = "<!-- bench:fim -->\n";
+    std::string Texto;
+    if (std::ifstream Entrada(ACaminho); Entrada) {
+        std::ostringstream Tudo;
+        Tudo << Entrada.rdbuf();
+        Texto = Tudo.str();
+    }
+    const std::size_t A = Texto.find(Inicio);
+    const std::size_t B = Texto.find(Fim);
+    if (A == std::string::npos || B == std::string::npos || B < A)
+        Texto += "\n" + Inicio + ATabela + Fim;
+    else
+        Texto = Texto.substr(0, A + Inicio.size()) + ATabela + Texto.substr(B);
+    std::ofstream(ACaminho, std::ios::binary) << Texto;
+}
+} // namespace
+
+int main(int argc, char* argv[]) {
+    TPedido Pedido;
+    if (!LerArgumentos(argc, argv, Pedido)) {
+        std::fprintf(stderr, "uso: kaxo-bench-solver [--tempo S] [--otimo] [--pasta DIR] "
+                             "[--conjuntos a,b] [--doc FICHEIRO|-] [--assinatura] [--niveis]\n");
+        return 2;
+    }
+    if (!Pedido.SoAssinatura) {
+        TOpcoesSolver Opcoes;
+        Opcoes.Modo = Pedido.Otimo ? TModoSolver::msOtimo : TModoSolver::msRapido;
+        Opcoes.MaxSegundos = Pedido.Tempo;
+        std::vector<TMedicaoConjunto> Medicoes;
+        for (const std::string& Nome : Pedido.Conjuntos) {
+            std::vector<TLinhasNivel> Niveis;
+            if (!TLeitorColeccao::LerFicheiro(Pedido.Pasta + "/" + Nome + ".txt", Niveis)) {
+                std::printf("%s: ausente, ignorado\n", Nome.c_str());
+                continue;
+            }
+            const TMedicaoConjunto M =
+                TMedicaoConjunto::Medir(Nome, Niveis, Opcoes, Pedido.MostrarNiveis);
+            std::printf("%s: %d de %d resolvidos, mediana %.3f s, total %.1f s\n", Nome.c_str(),
+                        M.Resolvidos, M.Niveis, M.Mediana, M.Total);
+            std::fflush(stdout);
+            Medicoes.push_back(M);
+        }
+        rusage Uso{};
+        getrusage(RUSAGE_SELF, &Uso);
+        const std::string T = Tabela(Pedido, Medicoes, Uso.ru_maxrss);
+        std::printf("\n%s\n", T.c_str());
+        if (Pedido.Doc != "-" && !Medicoes.empty())
+            EscreverDoc(Pedido.Doc, T);
+    }
+    return Assinatura(Pedido) ? 0 : 1;
+}
