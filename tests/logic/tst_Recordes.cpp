@@ -122,6 +122,9 @@ void TstRecordes::Carregar_data() {
         << QStringList{"1;1;1", "2;2;2", "3;3;3", "4;4;4"};
     QTest::newRow("sinal e zeros a esquerda")
         << QByteArray("+7;007;-0\r\n") << QStringList{"7;7;0"};
+    QTest::newRow("linhas de um megabyte")
+        << QByteArray(1 << 20, '9') + ";1;1\r\n3;" + QByteArray(1 << 20, '1') + ";5\r\n4;4;4\r\n"
+        << QStringList{"3;0;5", "4;4;4"};
     QTest::newRow("bytes binarios pelo meio")
         << QByteArrayLiteral("\x00\xFF;\x80\r\n2;\xE9;3\r\n8;8;8\x00\r\n9;9;9\r\n")
         << QStringList{"2;0;3", "8;8;0", "9;9;9"};
