@@ -178,11 +178,13 @@ inline Qt::Key TeclaDaLetra(QChar ALetra) {
 // The 10 x 10 square of one pure colour in an image, as its rectangle; empty when the image
 // holds no such square or the colour covers more than one.
 inline QRect QuadradoDaCor(const QImage& AImagem, const QColor& ACor) {
+    const QImage Imagem = AImagem.convertToFormat(QImage::Format_RGB32);
+    const QRgb Cor = ACor.rgb();
     QRect Caixa;
     int Pixeis = 0;
-    for (int Y = 0; Y < AImagem.height(); ++Y) {
-        for (int X = 0; X < AImagem.width(); ++X) {
-            if (AImagem.pixelColor(X, Y) == ACor) {
+    for (int Y = 0; Y < Imagem.height(); ++Y) {
+        for (int X = 0; X < Imagem.width(); ++X) {
+            if (Imagem.pixel(X, Y) == Cor) {
                 Caixa |= QRect(X, Y, 1, 1);
                 ++Pixeis;
             }
