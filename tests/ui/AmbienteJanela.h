@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
@@ -173,6 +174,22 @@ inline Qt::Key TeclaDaLetra(QChar ALetra) {
     default:
         return Qt::Key_Right;
     }
+}
+
+// Runs the event loop until the condition holds or the time is up, and says which. Unlike
+// QTRY_*, whose waits sleep between rounds, it lets a fast timer tick at its own pace.
+inline bool EsperarAte(const std::function<bool()>& ACondicao, int AMilissegundos) {
+    QEventLoop Laco;
+    QTimer Verificar;
+    QObject::connect(&Verificar, &QTimer::timeout, &Laco, [&] {
+        if (ACondicao()) {
+            Laco.quit();
+        }
+    });
+    Verificar.start(2);
+    QTimer::singleShot(AMilissegundos, &Laco, &QEventLoop::quit);
+    Laco.exec();
+    return ACondicao();
 }
 
 // The 10 x 10 square of one pure colour in an image, as its rectangle; empty when the image

@@ -116,6 +116,8 @@ private slots:
             {Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, 1, false},
             {Qt::Key_Z, Qt::ControlModifier, 0, true},
             {Qt::Key_Y, Qt::ControlModifier | Qt::ShiftModifier, 1, false},
+            {Qt::Key_Backspace, Qt::NoModifier, 0, true},
+            {Qt::Key_Up, Qt::NoModifier, 1, false},
             {Qt::Key_Down, Qt::AltModifier, 2, false},
             {Qt::Key_Left, Qt::NoModifier, 2, false},
         };
@@ -127,6 +129,8 @@ private slots:
         }
         QCOMPARE(Contador.Teclas, 0);
         QCOMPARE(QApplication::focusWidget(), FocoAntes);
+        // A step against the wall changed nothing, and the clock runs on.
+        QVERIFY(Jogo.Timer("TimerTempo")->isActive());
 
         // Z without Ctrl is no game key: the focused control gets it and nothing is undone.
         Jogo.Tecla(Qt::Key_Z, Qt::ShiftModifier);
@@ -248,6 +252,31 @@ private slots:
         }
     }
 
+    void ResolverNivelJaResolvido() {
+        const QString Solucao = SolucaoDoNivel1();
+        if (Solucao.isEmpty()) {
+            QSKIP("Level 1 has no stored solution in the compiled collection yet");
+        }
+        const std::int32_t Quantidade = Coleccao().Quantidade();
+        PrepararLojas({1});
+        TJogo Jogo;
+        // With other levels unsolved the first of them opens; level 1 is chosen in the list.
+        Jogo.Lista("ComboBoxNivel")->setFocus();
+        Jogo.Tecla(Qt::Key_Home);
+        QCOMPARE(Jogo.Lista("ComboBoxNivel")->currentIndex(), 0);
+        Jogo.Jogar(Solucao);
+
+        QVERIFY(!Jogo.Registo->Mensagens.isEmpty());
+        QCOMPARE(Jogo.Registo->Mensagens.first().Legenda, QStringLiteral("Parabéns"));
+        QCOMPARE(Jogo.Campo("EditNiveisSolTotal"), QStringLiteral("1/%1").arg(Quantidade));
+        if (Quantidade > 1) {
+            QCOMPARE(Jogo.Lista("ComboBoxNivel")->currentIndex(), 1);
+        } else {
+            QCOMPARE(Jogo.Registo->Mensagens.last().Texto,
+                     QStringLiteral("Resolveste todos os níveis. Parabéns!"));
+        }
+    }
+
     void NovosRecordes_data() {
         QTest::addColumn<int>("EmpurroesAMais");
         QTest::addColumn<int>("TempoGravado");
@@ -321,7 +350,8 @@ private slots:
         QCOMPARE(Jogo.LegendaSolver(), QStringLiteral("Parar"));
         QCOMPARE(Jogo.Movimentos(), 0);
         Jogo.AcelerarSolucao();
-        QTRY_COMPARE_WITH_TIMEOUT(Jogo.LegendaSolver(), QStringLiteral("Solução"), 30000);
+        QVERIFY(
+            EsperarAte([&] { return Jogo.LegendaSolver() == QStringLiteral("Solução"); }, 30000));
 
         // Run to its end, the replay leaves the level solved without counting it.
         QCOMPARE(Jogo.Movimentos(), Letras.size());
@@ -356,6 +386,32 @@ private slots:
         QCOMPARE(Jogo.Registo->Mensagens.size() >= 2, true);
         QCOMPARE(Jogo.Registo->Mensagens.at(1).Legenda, QStringLiteral("Parabéns"));
         QVERIFY(ProgressoGravado().Resolvido(1));
+    }
+
+    void OutroNivelDuranteASolucao() {
+        if (SolucaoDoNivel1().isEmpty() || Coleccao().Quantidade() < 2) {
+            QSKIP("Needs level 1's stored solution and a second level");
+        }
+        TJogo Jogo;
+        Jogo.Clicar("BitBtnSolver");
+        QCOMPARE(Jogo.LegendaSolver(), QStringLiteral("Parar"));
+        Jogo.Lista("ComboBoxNivel")->setFocus();
+        Jogo.Tecla(Qt::Key_Down);
+        QCOMPARE(Jogo.Lista("ComboBoxNivel")->currentIndex(), 1);
+        QCOMPARE(Jogo.LegendaSolver(), QStringLiteral("Solução"));
+        QVERIFY(!Jogo.Timer("TimerSolver")->isActive());
+        QVERIFY(Jogo.Timer("TimerTempo")->isActive());
+        QCOMPARE(Jogo.Movimentos(), 0);
+
+        // The new visit is not marked as helped: its solve counts.
+        const QString Solucao2 = Coleccao().Solucao(2);
+        if (Solucao2.isEmpty()) {
+            QSKIP("Level 2 has no stored solution in the compiled collection yet");
+        }
+        Jogo.Jogar(Solucao2);
+        QVERIFY(!Jogo.Registo->Mensagens.isEmpty());
+        QCOMPARE(Jogo.Registo->Mensagens.first().Legenda, QStringLiteral("Parabéns"));
+        QVERIFY(ProgressoGravado().Resolvido(2));
     }
 
     void NovoCancelado() {
