@@ -1,5 +1,6 @@
 #include "TFinalizador.h"
 
+#include "TAtalhos.h"
 #include "TLimites.h"
 #include "TSolucaoDirecta.h"
 #include "TVerificadorRecta.h"
@@ -8,23 +9,26 @@
 
 bool TFinalizador::Finalizar(const TGrelha& AGrelha, const TCandidato& ACandidato,
                              TNivelGerado& ANivel, TMetricas& AMetricas) {
-    const int NumCaixotes = static_cast<int>(ACandidato.FCaixotes.size());
-    if (static_cast<int>(ACandidato.FEmpurroes.size()) <
+    // Detours of the walk are cut out before anything is measured.
+    TCandidato Candidato = ACandidato;
+    Candidato.FEmpurroes =
+        TAtalhos::Encurtar(AGrelha, Candidato.FCaixotes, Candidato.FJogador, Candidato.FEmpurroes);
+    const int NumCaixotes = static_cast<int>(Candidato.FCaixotes.size());
+    if (static_cast<int>(Candidato.FEmpurroes.size()) <
         TLimites::EmpurroesPorCaixoteMinimo * NumCaixotes)
         return false;
-    if (DesfazAlgumEmpurrao(AGrelha, ACandidato.FEmpurroes))
+    if (DesfazAlgumEmpurrao(AGrelha, Candidato.FEmpurroes))
         return false;
     TSolucaoDirecta Solucao;
-    if (!Solucao.Construir(AGrelha, ACandidato.FCaixotes, ACandidato.FJogador,
-                           ACandidato.FEmpurroes))
+    if (!Solucao.Construir(AGrelha, Candidato.FCaixotes, Candidato.FJogador, Candidato.FEmpurroes))
         return false;
     const auto Letras = static_cast<int>(Solucao.Letras().size());
     if (Letras < TLimites::LetrasMinimo || Letras > TLimites::LetrasMaximo)
         return false;
     TGrelha Grelha = AGrelha;
-    if (!TaparInalcancaveis(Grelha, ACandidato, Solucao.Alcancaveis()))
+    if (!TaparInalcancaveis(Grelha, Candidato, Solucao.Alcancaveis()))
         return false;
-    if (!Recortar(Grelha, ACandidato, ANivel))
+    if (!Recortar(Grelha, Candidato, ANivel))
         return false;
     ANivel.FSolucao = Solucao.Letras();
     std::vector<TEmpurrao> Empurroes;

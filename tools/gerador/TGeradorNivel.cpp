@@ -62,18 +62,27 @@ TPlano Planear(TAleatorio& AAleatorio) {
     return Plano;
 }
 
+// Pushes per crate that the hardest start of a small board must ask for; boards with four
+// or five crates rarely reach six, and their search costs most, so they get a lower bar.
+int EmpurroesPorCaixotePequeno(int ACaixotes) {
+    return ACaixotes <= 3 ? 6 : 5;
+}
+
 std::vector<TCandidato> ProcurarCandidatos(TAleatorio& AAleatorio, const TPlano& APlano,
                                            const TGrelha& AGrelha, int ALimiteNos) {
     std::vector<TCandidato> Candidatos;
     if (APlano.FClasse == clPequeno) {
         TBuscaInversa Busca(AGrelha, ALimiteNos);
         Busca.Explorar();
-        if (Busca.ProfundidadeMaxima() >= TLimites::EmpurroesPorCaixoteMinimo * APlano.FCaixotes)
+        // The search gives the fewest pushes exactly, so a small level is kept only when
+        // its hardest start asks for many pushes per crate; most boards offer less.
+        if (Busca.ProfundidadeMaxima() >=
+            EmpurroesPorCaixotePequeno(APlano.FCaixotes) * APlano.FCaixotes)
             Candidatos = Busca.Candidatos(AAleatorio, 16);
         return Candidatos;
     }
     TPasseioInverso Passeio(AGrelha);
-    const int Passeios = APlano.FClasse == clMedio ? 4 : 2;
+    const int Passeios = 2;
     for (int P = 0; P < Passeios; ++P) {
         const int PorCaixote =
             APlano.FClasse == clMedio ? AAleatorio.Inteiro(6, 11) : AAleatorio.Inteiro(5, 8);

@@ -9,7 +9,7 @@
 enum TPiso : std::uint8_t { pParede, pChao, pDestino };
 
 // Directions in the order of the history letters "U", "D", "L", "R"; the opposite of D is D ^ 1.
-inline constexpr char LetrasPasso[5] = "UDLR";
+inline constexpr char LetrasGrelha[5] = "UDLR";
 inline constexpr int Oposta(int ADirecao) {
     return ADirecao ^ 1;
 }

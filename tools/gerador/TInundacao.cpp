@@ -37,7 +37,7 @@ void TInundacao::AcrescentarCaminho(const TGrelha& AGrelha, int ADestino,
     std::string Caminho;
     for (int Atual = ADestino; FDistancia[Atual] > 0;) {
         const int D = FChegada[Atual];
-        Caminho.push_back(LetrasPasso[D]);
+        Caminho.push_back(LetrasGrelha[D]);
         Atual -= AGrelha.Passo(D);
     }
     ALetras.append(Caminho.rbegin(), Caminho.rend());

@@ -69,10 +69,10 @@ bool TNivelGerado::Reproduzir(const std::string& ALetras,
     for (char Letra : ALetras) {
         const char Maiuscula =
             (Letra >= 'a' && Letra <= 'z') ? static_cast<char>(Letra - 32) : Letra;
-        const char* Achada = std::find(LetrasPasso, LetrasPasso + 4, Maiuscula);
-        if (Achada == LetrasPasso + 4)
+        const char* Achada = std::find(LetrasGrelha, LetrasGrelha + 4, Maiuscula);
+        if (Achada == LetrasGrelha + 4)
             return false;
-        const int D = static_cast<int>(Achada - LetrasPasso);
+        const int D = static_cast<int>(Achada - LetrasGrelha);
         const int Seguinte = Jogador + FGrelha.Passo(D);
         if (!FGrelha.Livre(Seguinte))
             return false;

@@ -18,7 +18,7 @@ bool TSolucaoDirecta::Construir(const TGrelha& AGrelha, const std::vector<int>& 
             Caixotes[Para])
             return false;
         FInundacao.AcrescentarCaminho(AGrelha, Atras, FLetras);
-        FLetras.push_back(LetrasPasso[Empurrao.FDirecao]);
+        FLetras.push_back(LetrasGrelha[Empurrao.FDirecao]);
         Caixotes[Empurrao.FDe] = 0;
         Caixotes[Para] = 1;
         Jogador = Empurrao.FDe;
