@@ -122,6 +122,7 @@ bool TBusca::Expandir(std::uint32_t AIndice) {
     for (const TCasa Casa : FCaixotes)
         FOcupada[Casa] = 1;
     AlcancarJogador(No.Jogador);
+    FEmparelhamento.Preparar(FCaixotes.data(), static_cast<int>(FCaixotes.size()));
     ++FExpansoes;
     const int N = static_cast<int>(FCaixotes.size());
     for (int K = 0; K < N && FParagem == TEstadoSolver::esSemSolucao && FSolucao == NoNenhum; ++K) {
@@ -165,8 +166,7 @@ void TBusca::GerarFilho(std::uint32_t APai, int ACaixote, int ADirecao) {
         std::swap(FFilho[K + 1], FFilho[K]);
         ++K;
     }
-    const int Limite =
-        FEmparelhamento.LimiteInferior(FFilho.data(), static_cast<int>(FFilho.size()));
+    const int Limite = FEmparelhamento.LimiteMovido(ACaixote, Para);
     if (Limite == LimiteInfinito) {
         Repor();
         return;

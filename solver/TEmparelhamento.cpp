@@ -17,6 +17,42 @@ int TEmparelhamento::LimiteInferior(const TCasa* ACaixotes, int ANum) {
     return SomaMinimos(ACaixotes, ANum);
 }
 
+int TEmparelhamento::Preparar(const TCasa* ACaixotes, int ANum) {
+    FCasas.assign(ACaixotes, ACaixotes + ANum);
+    // With a target left over, a column freed by the moved crate would keep a
+    // potential that no longer fits it, and one path would not restore the
+    // optimum; those (rare) levels pay the whole assignment every time.
+    FIncremental = ANum <= MaxCaixotesHungaro &&
+                   ANum == static_cast<int>(FTabuleiro.Destinos().size());
+    return LimiteInferior(ACaixotes, ANum);
+}
+
+int TEmparelhamento::LimiteMovido(int ACaixote, TCasa ANova) {
+    if (!FIncremental) {
+        const TCasa Antiga = FCasas[ACaixote];
+        FCasas[ACaixote] = ANova;
+        const int Limite = LimiteInferior(FCasas.data(), static_cast<int>(FCasas.size()));
+        FCasas[ACaixote] = Antiga;
+        return Limite;
+    }
+    const int Linha = ACaixote + 1;
+    const auto Inicio = FCusto.begin() + static_cast<std::ptrdiff_t>(ACaixote) * FM;
+    FLinhaGuardada.assign(Inicio, Inicio + FM);
+    PreencherLinha(Linha, ANova);
+    FFilho = FPai;
+    // Potentials of columns never rise above zero and costs are never negative,
+    // so a zero potential keeps every reduced cost of the new row feasible.
+    FFilho.U[Linha] = 0;
+    for (int J = 1; J <= FM; ++J) {
+        if (FFilho.LinhaDe[J] == Linha)
+            FFilho.LinhaDe[J] = 0;
+    }
+    Aumentar(Linha, FFilho);
+    const int Limite = Total(FFilho);
+    std::copy(FLinhaGuardada.begin(), FLinhaGuardada.end(), Inicio);
+    return Limite;
+}
+
 int TEmparelhamento::SomaMinimos(const TCasa* ACaixotes, int ANum) const {
     const int M = static_cast<int>(FTabuleiro.Destinos().size());
     int Soma = 0;
@@ -31,69 +67,84 @@ int TEmparelhamento::SomaMinimos(const TCasa* ACaixotes, int ANum) const {
     return Soma;
 }
 
+void TEmparelhamento::PreencherLinha(int ALinha, TCasa ACasa) {
+    int* Linha = &FCusto[static_cast<std::size_t>(ALinha - 1) * FM];
+    for (int J = 0; J < FM; ++J) {
+        const std::uint16_t D = FTabuleiro.Distancia(J, ACasa);
+        Linha[J] = D == DistanciaInfinita ? CustoProibido : D;
+    }
+}
+
 // Shortest augmenting paths with row and column potentials; rows are crates,
 // columns targets, and there are never more crates than targets.
 int TEmparelhamento::Hungaro(const TCasa* ACaixotes, int ANum) {
-    const int N = ANum;
-    const int M = static_cast<int>(FTabuleiro.Destinos().size());
-    FCusto.resize(static_cast<std::size_t>(N) * M);
-    for (int I = 0; I < N; ++I) {
-        for (int J = 0; J < M; ++J) {
-            const std::uint16_t D = FTabuleiro.Distancia(J, ACaixotes[I]);
-            FCusto[static_cast<std::size_t>(I) * M + J] =
-                D == DistanciaInfinita ? CustoProibido : D;
+    FN = ANum;
+    FM = static_cast<int>(FTabuleiro.Destinos().size());
+    FCusto.resize(static_cast<std::size_t>(FN) * FM);
+    for (int I = 1; I <= FN; ++I)
+        PreencherLinha(I, ACaixotes[I - 1]);
+    FPai.U.assign(FN + 1, 0);
+    FPai.V.assign(FM + 1, 0);
+    FPai.LinhaDe.assign(FM + 1, 0);
+    FCaminho.assign(FM + 1, 0);
+    FMinV.resize(FM + 1);
+    FUsada.resize(FM + 1);
+    for (int I = 1; I <= FN; ++I)
+        Aumentar(I, FPai);
+    return Total(FPai);
+}
+
+// One shortest augmenting path from the unassigned row ALinha, keeping the
+// reduced costs non-negative and the assigned pairs at zero.
+void TEmparelhamento::Aumentar(int ALinha, TEstado& AEstado) {
+    int* U = AEstado.U.data();
+    int* V = AEstado.V.data();
+    int* LinhaDe = AEstado.LinhaDe.data();
+    LinhaDe[0] = ALinha;
+    int J0 = 0;
+    std::fill(FMinV.begin(), FMinV.end(), LimiteInfinito);
+    std::fill(FUsada.begin(), FUsada.end(), 0);
+    do {
+        FUsada[J0] = 1;
+        const int I0 = LinhaDe[J0];
+        const int* Linha = &FCusto[static_cast<std::size_t>(I0 - 1) * FM];
+        int Delta = LimiteInfinito;
+        int J1 = 0;
+        for (int J = 1; J <= FM; ++J) {
+            if (FUsada[J])
+                continue;
+            const int Reduzido = Linha[J - 1] - U[I0] - V[J];
+            if (Reduzido < FMinV[J]) {
+                FMinV[J] = Reduzido;
+                FCaminho[J] = J0;
+            }
+            if (FMinV[J] < Delta) {
+                Delta = FMinV[J];
+                J1 = J;
+            }
         }
-    }
-    FU.assign(N + 1, 0);
-    FV.assign(M + 1, 0);
-    FLinhaDe.assign(M + 1, 0);
-    FCaminho.assign(M + 1, 0);
-    FMinV.resize(M + 1);
-    FUsada.resize(M + 1);
-    for (int I = 1; I <= N; ++I) {
-        FLinhaDe[0] = I;
-        int J0 = 0;
-        std::fill(FMinV.begin(), FMinV.end(), LimiteInfinito);
-        std::fill(FUsada.begin(), FUsada.end(), 0);
-        do {
-            FUsada[J0] = 1;
-            const int I0 = FLinhaDe[J0];
-            const int* Linha = &FCusto[static_cast<std::size_t>(I0 - 1) * M];
-            int Delta = LimiteInfinito;
-            int J1 = 0;
-            for (int J = 1; J <= M; ++J) {
-                if (FUsada[J])
-                    continue;
-                const int Reduzido = Linha[J - 1] - FU[I0] - FV[J];
-                if (Reduzido < FMinV[J]) {
-                    FMinV[J] = Reduzido;
-                    FCaminho[J] = J0;
-                }
-                if (FMinV[J] < Delta) {
-                    Delta = FMinV[J];
-                    J1 = J;
-                }
+        for (int J = 0; J <= FM; ++J) {
+            if (FUsada[J]) {
+                U[LinhaDe[J]] += Delta;
+                V[J] -= Delta;
+            } else {
+                FMinV[J] -= Delta;
             }
-            for (int J = 0; J <= M; ++J) {
-                if (FUsada[J]) {
-                    FU[FLinhaDe[J]] += Delta;
-                    FV[J] -= Delta;
-                } else {
-                    FMinV[J] -= Delta;
-                }
-            }
-            J0 = J1;
-        } while (FLinhaDe[J0] != 0);
-        do {
-            const int J1 = FCaminho[J0];
-            FLinhaDe[J0] = FLinhaDe[J1];
-            J0 = J1;
-        } while (J0 != 0);
-    }
+        }
+        J0 = J1;
+    } while (LinhaDe[J0] != 0);
+    do {
+        const int J1 = FCaminho[J0];
+        LinhaDe[J0] = LinhaDe[J1];
+        J0 = J1;
+    } while (J0 != 0);
+}
+
+int TEmparelhamento::Total(const TEstado& AEstado) const {
     int Total = 0;
-    for (int J = 1; J <= M; ++J) {
-        if (FLinhaDe[J] != 0)
-            Total += FCusto[static_cast<std::size_t>(FLinhaDe[J] - 1) * M + J - 1];
+    for (int J = 1; J <= FM; ++J) {
+        if (AEstado.LinhaDe[J] != 0)
+            Total += FCusto[static_cast<std::size_t>(AEstado.LinhaDe[J] - 1) * FM + J - 1];
     }
     return Total >= CustoProibido ? LimiteInfinito : Total;
 }

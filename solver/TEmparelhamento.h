@@ -1,6 +1,10 @@
 // Lower bound on the pushes still needed: every crate must travel to its own
 // target, so the cheapest assignment of crates to distinct targets (each at its
 // lone-crate push distance) never exceeds the true remainder.
+//
+// A push moves one crate, so a child's assignment is the parent's with one row
+// changed: the parent's optimum and its potentials are kept, and a child costs a
+// single augmenting path instead of a whole new assignment.
 #pragma once
 
 #include "TTabuleiroSolver.h"
@@ -18,11 +22,30 @@ public:
     // only a few of them can reach, so the position is lost.
     int LimiteInferior(const TCasa* ACaixotes, int ANum);
 
+    // Solves the parent position ACaixotes and keeps it, for the children below.
+    int Preparar(const TCasa* ACaixotes, int ANum);
+    // The bound of the prepared position with crate number ACaixote moved to ANova;
+    // the prepared position stays as it was.
+    int LimiteMovido(int ACaixote, TCasa ANova);
+
 private:
+    struct TEstado {
+        std::vector<int> U, V, LinhaDe;
+    };
+
+    void PreencherLinha(int ALinha, TCasa ACasa);
+    void Aumentar(int ALinha, TEstado& AEstado);
+    int Total(const TEstado& AEstado) const;
     int Hungaro(const TCasa* ACaixotes, int ANum);
     int SomaMinimos(const TCasa* ACaixotes, int ANum) const;
 
     const TTabuleiroSolver& FTabuleiro;
-    std::vector<int> FCusto, FU, FV, FMinV, FLinhaDe, FCaminho;
+    int FN = 0;
+    int FM = 0;
+    bool FIncremental = false;
+    std::vector<TCasa> FCasas; // the prepared crates, for the sum fallback
+    std::vector<int> FCusto, FMinV, FCaminho, FLinhaGuardada;
     std::vector<std::uint8_t> FUsada;
+    TEstado FPai;
+    TEstado FFilho;
 };

@@ -11,11 +11,12 @@ std::uint32_t TTabelaNos::Procurar(std::uint64_t AChave, const std::uint16_t* AC
         return NoNenhum;
     const std::size_t Mascara = FIndice.size() - 1;
     for (std::size_t I = AChave & Mascara;; I = (I + 1) & Mascara) {
-        const std::uint32_t Entrada = FIndice[I];
+        const std::uint64_t Entrada = FIndice[I];
         if (Entrada == 0)
             return NoNenhum;
-        const std::uint32_t Indice = Entrada - 1;
-        if (FNos[Indice].Chave == AChave && Iguais(Indice, ACaixotes, AJogador))
+        const auto Indice = static_cast<std::uint32_t>(Entrada) - 1;
+        if ((Entrada >> 32) == (AChave >> 32) && FNos[Indice].Chave == AChave &&
+            Iguais(Indice, ACaixotes, AJogador))
             return Indice;
     }
 }
@@ -43,10 +44,10 @@ bool TTabelaNos::Iguais(std::uint32_t AIndice, const std::uint16_t* ACaixotes,
 
 bool TTabelaNos::AlargarIndice() {
     const std::size_t Novo = std::max<std::size_t>(FIndice.size() * 2, 1024);
-    const std::size_t BytesNovos = Novo * sizeof(std::uint32_t);
+    const std::size_t BytesNovos = Novo * sizeof(std::uint64_t);
     if (!FOrcamento.Cabe(BytesNovos))
         return false;
-    FOrcamento.Registar(FIndice.size() * sizeof(std::uint32_t), BytesNovos);
+    FOrcamento.Registar(FIndice.size() * sizeof(std::uint64_t), BytesNovos);
     FIndice.assign(Novo, 0);
     FIndice.shrink_to_fit();
     for (std::uint32_t I = 0; I < FNos.size(); ++I)
@@ -56,8 +57,9 @@ bool TTabelaNos::AlargarIndice() {
 
 void TTabelaNos::Indexar(std::uint32_t AIndice) {
     const std::size_t Mascara = FIndice.size() - 1;
-    std::size_t I = FNos[AIndice].Chave & Mascara;
+    const std::uint64_t Chave = FNos[AIndice].Chave;
+    std::size_t I = Chave & Mascara;
     while (FIndice[I] != 0)
         I = (I + 1) & Mascara;
-    FIndice[I] = AIndice + 1;
+    FIndice[I] = (Chave & 0xFFFFFFFF00000000ULL) | (AIndice + 1u);
 }

@@ -52,6 +52,8 @@ private:
     std::size_t FNumCaixotes;
     std::vector<TNo> FNos;
     std::vector<std::uint16_t> FCaixotes;
-    // Open addressing, node index + 1 in each slot, 0 for empty; kept at most half full.
-    std::vector<std::uint32_t> FIndice;
+    // Open addressing, kept at most half full. A slot holds the node index + 1 in
+    // its low half, 0 for empty, and the high half of the node's key, so that a
+    // probe rejects other positions without a trip to the node itself.
+    std::vector<std::uint64_t> FIndice;
 };
