@@ -1,3 +1,5 @@
+// The main window: its layout, its start-up, and the glyphs of the undo and redo buttons.
+
 #include "TFormMain.h"
 
 #include "GlifoSeta.h"
@@ -5,7 +7,6 @@
 #include "TColeccaoNiveis.h"
 #include "TComboBoxNivel.h"
 #include "TDesenhoKaxo.h"
-#include "TFormAjuda.h"
 #include "TNivelJogo.h"
 #include "TPaintBox.h"
 #include "TProgresso.h"
@@ -15,7 +16,6 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -30,8 +30,6 @@ constexpr int LarguraCliente = 1048;
 constexpr int AlturaCliente = 680;
 constexpr int LarguraDireita = 120;
 constexpr int AlturaStatusBar = 33;
-
-constexpr int DemoraPadrao = 50;
 
 const QString FonteJanela = QStringLiteral("Segoe UI");
 constexpr int PixelsJanela = 12;
@@ -117,7 +115,7 @@ void TFormMain::CriarControlos() {
 
     TimerTempo = new TTemporizador(this, QStringLiteral("TimerTempo"), 1000);
     connect(TimerTempo, &QTimer::timeout, this, [this] { TimerTempoTimer(); });
-    TimerSolver = new TTemporizador(this, QStringLiteral("TimerSolver"), DemoraPadrao);
+    TimerSolver = new TTemporizador(this, QStringLiteral("TimerSolver"), TProgresso::DemoraPadrao);
     connect(TimerSolver, &QTimer::timeout, this, [this] { TimerSolverTimer(); });
 
     setFixedSize(LarguraCliente, AlturaCliente);
@@ -313,405 +311,17 @@ void TFormMain::FormCreate() {
 
 std::int32_t TFormMain::DemoraEscolhida() const {
     if (ComboBoxVelocidade->currentIndex() < 0) {
-        return DemoraPadrao;
+        return TProgresso::DemoraPadrao;
     }
     bool Numero = false;
     const int Demora = ComboBoxVelocidade->currentText().toInt(&Numero);
-    return Numero ? Demora : DemoraPadrao;
+    return Numero ? Demora : TProgresso::DemoraPadrao;
 }
 
 QMessageBox::StandardButton TFormMain::Mensagem(const QString& ATexto, const QString& ALegenda,
                                                 QMessageBox::Icon AIcone,
                                                 QMessageBox::StandardButtons ABotoes) {
     return FApresentador->Mostrar(ATexto, ALegenda, AIcone, ABotoes);
-}
-
-// ---------------------------------------------------------------------------------------------
-// Play
-
-bool TFormMain::eventFilter(QObject* AObjecto, QEvent* AEvento) {
-    // Every key pressed in this window passes here before the control it is meant for, the way
-    // a form's key preview works, so the game can take it whatever has the focus.
-    if (AEvento->type() == QEvent::KeyPress && AObjecto->isWidgetType() &&
-        static_cast<QWidget*>(AObjecto)->window() == this &&
-        FormKeyDown(*static_cast<QKeyEvent*>(AEvento))) {
-        return true;
-    }
-    return QWidget::eventFilter(AObjecto, AEvento);
-}
-
-bool TFormMain::FormKeyDown(const QKeyEvent& AEvento) {
-    // A drop-down list keeps its keys: Down on the level list opens the next level.
-    if (!FPronto || qobject_cast<QComboBox*>(QApplication::focusWidget()) != nullptr) {
-        return false;
-    }
-    const bool Ctrl = AEvento.modifiers().testFlag(Qt::ControlModifier);
-    const bool Shift = AEvento.modifiers().testFlag(Qt::ShiftModifier);
-    switch (AEvento.key()) {
-    case Qt::Key_Backspace:
-        AnularMovimento();
-        return true;
-    case Qt::Key_Left:
-    case Qt::Key_Up:
-    case Qt::Key_Right:
-    case Qt::Key_Down:
-        ProcessarSeta(AEvento.key());
-        return true;
-    case Qt::Key_Y:
-        if (Ctrl) {
-            RefazerMovimento();
-            return true;
-        }
-        return false;
-    case Qt::Key_Z:
-        if (Ctrl) {
-            if (Shift) {
-                RefazerMovimento();
-            } else {
-                AnularMovimento();
-            }
-            return true;
-        }
-        return false;
-    default:
-        return false;
-    }
-}
-
-void TFormMain::ProcessarSeta(int ATecla) {
-    switch (ATecla) {
-    case Qt::Key_Left:
-        MoverArrumador(dirEsquerda);
-        break;
-    case Qt::Key_Up:
-        MoverArrumador(dirCima);
-        break;
-    case Qt::Key_Right:
-        MoverArrumador(dirDireita);
-        break;
-    case Qt::Key_Down:
-        MoverArrumador(dirBaixo);
-        break;
-    default:
-        break;
-    }
-}
-
-void TFormMain::MoverArrumador(TDirecao ADirecao) {
-    if (!FPronto || FSolverAtivo || FNivel->Resolvido()) {
-        return;
-    }
-    if (!FNivel->Mover(ADirecao)) {
-        return;
-    }
-    ActualizarEstado();
-    if (FNivel->Resolvido()) {
-        ConcluirNivel();
-    }
-}
-
-void TFormMain::AnularMovimento() {
-    if (FPronto && !FSolverAtivo && FNivel->Voltar()) {
-        ActualizarEstado();
-    }
-}
-
-void TFormMain::RefazerMovimento() {
-    if (!FPronto || FSolverAtivo || !FNivel->Refazer()) {
-        return;
-    }
-    ActualizarEstado();
-    if (FNivel->Resolvido()) {
-        ConcluirNivel();
-    }
-}
-
-void TFormMain::ConcluirNivel() {
-    TimerTempo->DefinirLigado(false);
-    if (FUsouSolver) {
-        ActualizarEstado();
-        Mensagem(QStringLiteral("Nível concluído com ajuda da solução: não conta como resolvido."),
-                 LegendaKaxo, QMessageBox::Information, QMessageBox::Ok);
-        return;
-    }
-
-    if (!FProgresso->Resolvido(FIndice)) {
-        ++FNiveisSolucionados;
-    }
-    FProgresso->Marcar(FIndice);
-    FProgresso->Gravar();
-    const TNovosRecordes Novos = FRecordes->Registar(FIndice, FNivel->Empurroes(), FSegundos);
-    ComboBoxNivel->update();
-    MostrarSolucionados();
-    ActualizarEstado();
-
-    QString Texto =
-        QStringLiteral("Nível %1 resolvido!\n\nMovimentos: %2\nEmpurrões: %3\nTempo: %4")
-            .arg(FIndice)
-            .arg(FNivel->Movimentos())
-            .arg(FNivel->Empurroes())
-            .arg(FormatarTempo(FSegundos));
-    if (Novos.Contem(nrEmpurroes)) {
-        Texto += QStringLiteral("\n\nNovo recorde de empurrões!");
-    }
-    if (Novos.Contem(nrTempo)) {
-        Texto += QStringLiteral("\n\nNovo recorde de tempo!");
-    }
-    Mensagem(Texto, QStringLiteral("Parabéns"), QMessageBox::Information, QMessageBox::Ok);
-
-    const std::int32_t Proximo = FProgresso->ProximoNaoResolvido(FIndice);
-    if (Proximo > 0) {
-        AbrirNivel(Proximo);
-    } else {
-        Mensagem(QStringLiteral("Resolveste todos os níveis. Parabéns!"), LegendaKaxo,
-                 QMessageBox::Information, QMessageBox::Ok);
-    }
-}
-
-void TFormMain::RetirarFoco() {
-    // The window itself takes the keyboard, so no control keeps the arrow keys from the game.
-    if (QWidget* Foco = focusWidget()) {
-        Foco->clearFocus();
-    }
-    setFocus(Qt::OtherFocusReason);
-}
-
-void TFormMain::BitBtnNovoClick() {
-    PararSolucao();
-    const QMessageBox::StandardButton Resposta =
-        Mensagem(QStringLiteral("Esta opção vai reiniciar todos os níveis. Tens a certeza?"),
-                 QStringLiteral("Recomeçar Jogo"), QMessageBox::Question,
-                 QMessageBox::Ok | QMessageBox::Cancel);
-    if (Resposta == QMessageBox::Ok) {
-        FProgresso->Limpar();
-        FProgresso->Gravar();
-        FRecordes->Limpar();
-        FRecordes->Gravar();
-        FNiveisSolucionados = 0;
-        MostrarSolucionados();
-        ComboBoxNivel->update();
-        AbrirNivel(1);
-    }
-    RetirarFoco();
-}
-
-void TFormMain::BitBtnReiniciarClick() {
-    PararSolucao();
-    FNivel->Reiniciar();
-    FSegundos = 0;
-    FUsouSolver = false;
-    ActualizarEstado();
-    RetirarFoco();
-}
-
-void TFormMain::BitBtnUndoClick() {
-    AnularMovimento();
-    RetirarFoco();
-}
-
-void TFormMain::BitBtnRedoClick() {
-    RefazerMovimento();
-    RetirarFoco();
-}
-
-void TFormMain::BitBtnGravarClick() {
-    if (FSolverAtivo) {
-        return;
-    }
-    FPosGravada = FNivel->Historico();
-    FTemGravada = true;
-    ActualizarEstado();
-    RetirarFoco();
-}
-
-void TFormMain::BitBtnReporClick() {
-    if (FSolverAtivo || !FTemGravada) {
-        return;
-    }
-    FNivel->Repor(FPosGravada);
-    ActualizarEstado();
-    RetirarFoco();
-}
-
-void TFormMain::BitBtnAjudaClick() {
-    PararSolucao();
-    {
-        TFormAjuda Ajuda(this);
-        Ajuda.exec();
-    }
-    RetirarFoco();
-}
-
-void TFormMain::BitBtnSairClick() {
-    close();
-}
-
-void TFormMain::ComboBoxNivelChange(int AIndice) {
-    if (AIndice >= 0) {
-        AbrirNivel(AIndice + 1);
-    }
-    RetirarFoco();
-}
-
-void TFormMain::TimerTempoTimer() {
-    if (FSolverAtivo) {
-        return;
-    }
-    ++FSegundos;
-    EditTempo->setText(FormatarTempo(FSegundos));
-}
-
-// ---------------------------------------------------------------------------------------------
-// Solution replay
-
-void TFormMain::BitBtnSolverClick() {
-    if (FSolverAtivo) {
-        PararSolucao();
-    } else {
-        IniciarSolucao();
-    }
-    RetirarFoco();
-}
-
-void TFormMain::IniciarSolucao() {
-    FSolucao = FColeccao->Solucao(FIndice);
-    if (FSolucao.isEmpty()) {
-        return;
-    }
-    FNivel->Reiniciar();
-    FUsouSolver = true;
-    FSolverAtivo = true;
-    FPasso = 1;
-    BitBtnSolver->setText(QStringLiteral("Parar"));
-    TimerSolver->DefinirIntervalo(DemoraEscolhida());
-    TimerSolver->DefinirLigado(true);
-    ActualizarEstado();
-}
-
-void TFormMain::TimerSolverTimer() {
-    if (!FSolverAtivo || FPasso > FSolucao.size()) {
-        PararSolucao();
-        return;
-    }
-    FNivel->AplicarLetra(FSolucao.at(FPasso - 1));
-    ++FPasso;
-    if (FNivel->Resolvido() || FPasso > FSolucao.size()) {
-        PararSolucao();
-        return;
-    }
-    MostrarContadores();
-    PintarJogo();
-}
-
-void TFormMain::PararSolucao() {
-    TimerSolver->DefinirLigado(false);
-    if (!FSolverAtivo) {
-        return;
-    }
-    FSolverAtivo = false;
-    BitBtnSolver->setText(FLegendaSolver);
-    if (FPronto) {
-        ActualizarEstado();
-    }
-}
-
-void TFormMain::ComboBoxVelocidadeChange() {
-    TimerSolver->DefinirIntervalo(DemoraEscolhida());
-    if (FPronto) {
-        FProgresso->DefinirDemora(DemoraEscolhida());
-        FProgresso->Gravar();
-    }
-    RetirarFoco();
-}
-
-// ---------------------------------------------------------------------------------------------
-// Level display and status panel
-
-void TFormMain::PaintBoxJogoPaint(QPainter& ACanvas) {
-    if (FPronto) {
-        FDesenho->Pintar(ACanvas, PaintBoxJogo->width(), PaintBoxJogo->height(), FNivel.get());
-    }
-}
-
-void TFormMain::ComboBoxNivelDrawItem(QPainter& ACanvas, int AIndice, const QRect& ARect) {
-    ACanvas.fillRect(ARect, ACanvas.brush());
-    if (AIndice < 0 || !FPronto) {
-        return;
-    }
-    const bool Resolvido = FProgresso->Resolvido(AIndice + 1);
-    const QBrush Lembrado = ACanvas.brush();
-    const int Topo = ARect.top() + (ARect.height() - 10) / 2;
-    ACanvas.fillRect(QRect(ARect.left() + 3, Topo, 10, 10),
-                     Resolvido ? QColor(0, 255, 0) : QColor(255, 0, 0));
-    ACanvas.setBrush(Lembrado);
-    const QRect Texto(ARect.left() + 18, ARect.top(), ARect.width() - 18, ARect.height());
-    ACanvas.drawText(Texto, Qt::AlignLeft | Qt::AlignTop, ComboBoxNivel->itemText(AIndice));
-}
-
-void TFormMain::AbrirNivel(std::int32_t ANumero) {
-    if (!FPronto || ANumero < 1 || ANumero > FColeccao->Quantidade()) {
-        return;
-    }
-    PararSolucao();
-    FIndice = ANumero;
-    FNivel->Carregar(FColeccao->Linhas(ANumero));
-    FSegundos = 0;
-    FPosGravada.clear();
-    FTemGravada = false;
-    FUsouSolver = false;
-    ComboBoxNivel->setCurrentIndex(FIndice - 1);
-    ActualizarEstado();
-}
-
-void TFormMain::ContarSolucionados() {
-    FNiveisSolucionados = 0;
-    for (std::int32_t I = 1; I <= FColeccao->Quantidade(); ++I) {
-        if (FProgresso->Resolvido(I)) {
-            ++FNiveisSolucionados;
-        }
-    }
-}
-
-void TFormMain::MostrarSolucionados() {
-    EditNiveisSolTotal->setText(
-        QStringLiteral("%1/%2").arg(FNiveisSolucionados).arg(FColeccao->Quantidade()));
-}
-
-QString TFormMain::FormatarTempo(std::int32_t ASegundos) {
-    return QStringLiteral("%1:%2:%3")
-        .arg(ASegundos / 3600, 2, 10, QLatin1Char('0'))
-        .arg((ASegundos / 60) % 60, 2, 10, QLatin1Char('0'))
-        .arg(ASegundos % 60, 2, 10, QLatin1Char('0'));
-}
-
-void TFormMain::MostrarContadores() {
-    EditMovimentos->setText(QString::number(FNivel->Movimentos()));
-    EditEmpurroes->setText(QString::number(FNivel->Empurroes()));
-}
-
-void TFormMain::ActualizarEstado() {
-    MostrarContadores();
-    EditTempo->setText(FormatarTempo(FSegundos));
-    const std::int32_t MinEmpurroes = FRecordes->MinEmpurroes(FIndice);
-    const std::int32_t MelhorTempo = FRecordes->MelhorTempo(FIndice);
-    EditMinEmpurroes->setText(MinEmpurroes > 0 ? QString::number(MinEmpurroes)
-                                               : QStringLiteral("-"));
-    EditMelhorTempo->setText(MelhorTempo > 0 ? FormatarTempo(MelhorTempo) : QStringLiteral("-"));
-
-    BitBtnUndo->setEnabled(FNivel->Movimentos() > 0 && !FSolverAtivo);
-    BitBtnRedo->setEnabled(FNivel->PodeRefazer() && !FSolverAtivo);
-    BitBtnGravar->setEnabled(!FSolverAtivo);
-    BitBtnRepor->setEnabled(FTemGravada && !FSolverAtivo);
-    BitBtnSolver->setEnabled(FColeccao->TemSolucao(FIndice));
-
-    TimerTempo->DefinirLigado(!FSolverAtivo && !FNivel->Resolvido());
-    PintarJogo();
-}
-
-void TFormMain::PintarJogo() {
-    if (FPronto && PanelJogo->isVisible()) {
-        PaintBoxJogo->repaint();
-    }
 }
 
 // ---------------------------------------------------------------------------------------------
