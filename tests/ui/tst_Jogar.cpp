@@ -470,8 +470,13 @@ private slots:
         QCOMPARE(Jogo.Campo("EditNiveisSolTotal"),
                  QStringLiteral("0/%1").arg(Coleccao().Quantidade()));
         QCOMPARE(Jogo.Campo("EditMinEmpurroes"), QStringLiteral("-"));
-        QCOMPARE(QuadradoDaCor(ItemDaLista(Jogo.Lista("ComboBoxNivel"), 0, false), Vermelho),
-                 QRect(3, 3, 10, 10));
+        QComboBox* Niveis = Jogo.Lista("ComboBoxNivel");
+        for (int Indice = 0; Indice < Niveis->count(); ++Indice) {
+            if (QuadradoDaCor(ItemDaLista(Niveis, Indice, false), Vermelho) !=
+                QRect(3, 3, 10, 10)) {
+                QFAIL(qPrintable(QStringLiteral("Level %1 is not red").arg(Indice + 1)));
+            }
+        }
         QVERIFY(!QuadradoDaCor(Jogo.Lista("ComboBoxNivel")->grab().toImage(), Vermelho).isNull());
     }
 
