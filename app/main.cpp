@@ -10,9 +10,11 @@
 
 int main(int argc, char* argv[]) {
     QApplication App(argc, argv);
+    AplicarEstiloCeu(App);
+    // Only the name: a display name would be appended to every window title on Linux, and the
+    // window's title is "KAXO" alone.
     QApplication::setApplicationName(QStringLiteral("Kaxo"));
     QApplication::setApplicationVersion(QStringLiteral("1.0.0.0"));
-    AplicarEstiloCeu(App);
     QApplication::setWindowIcon(CriarIconeKaxo());
 
     TFormMain FormMain;
