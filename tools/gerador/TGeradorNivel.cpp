@@ -6,7 +6,6 @@
 #include "TGeradorMapa.h"
 #include "TLimites.h"
 #include "TPasseioInverso.h"
-#include "TSolver.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -116,38 +115,10 @@ TNivelGerado TGeradorNivel::Gerar(std::uint64_t ASemente, int ALimiteNos) {
                 Melhor = std::move(Nivel);
             }
         }
-        if (MelhorPontuacao >= 0 && (Plano.FClasse == clPequeno || Optimizar(Melhor)))
+        if (MelhorPontuacao >= 0)
             return Melhor;
     }
     throw std::runtime_error("nenhum nivel encontrado para esta semente");
-}
-
-bool TGeradorNivel::Optimizar(TNivelGerado& ANivel) {
-    // A walk's solution may go a long way round. When the solver finds the fewest pushes
-    // within a fixed node budget (never a time limit, which would make the output depend
-    // on the machine), its solution replaces the walk's, and a level that then turns out
-    // too easy is refused. Levels it cannot finish in the budget keep the walk's solution.
-    if (static_cast<int>(ANivel.FCaixotes.size()) > LimiteCaixotesSolver)
-        return true;
-    TOpcoesSolver Opcoes;
-    Opcoes.Modo = TModoSolver::msOtimo;
-    Opcoes.MaxSegundos = 0;
-    Opcoes.MaxNos = NosSolver;
-    Opcoes.MaxBytes = std::size_t{64} << 20;
-    const TResultadoSolver Resultado = TSolver::Resolver(ANivel.Linhas(), Opcoes);
-    if (Resultado.Estado != TEstadoSolver::esResolvido)
-        return true;
-    TCandidato Optimo;
-    Optimo.FCaixotes = ANivel.FCaixotes;
-    Optimo.FJogador = ANivel.FJogador;
-    if (!ANivel.Reproduzir(Resultado.Solucao, Optimo.FEmpurroes))
-        return false;
-    TNivelGerado Nivel;
-    TMetricas Metricas;
-    if (!TFinalizador::Finalizar(ANivel.FGrelha, Optimo, Nivel, Metricas))
-        return false;
-    ANivel = std::move(Nivel);
-    return true;
 }
 
 int TGeradorNivel::Pontuacao(const TMetricas& AMetricas) {

@@ -15,9 +15,5 @@ public:
     static TNivelGerado Gerar(std::uint64_t ASemente, int ALimiteNos);
 
 private:
-    static constexpr int LimiteCaixotesSolver = 10;
-    static constexpr std::uint64_t NosSolver = 60000;
-
-    static bool Optimizar(TNivelGerado& ANivel);
     static int Pontuacao(const TMetricas& AMetricas);
 };

@@ -78,9 +78,8 @@ int Relatorio(const TArgumentos& AArgumentos) {
                "In the Kaxo column, levels with two to five crates carry solutions with the "
                "fewest pushes (an exhaustive backward search from the solved position). Larger "
                "levels carry the solution of the generator's backward walk with its detours cut "
-               "out, or the solver's solution when it finds the fewest pushes within a fixed node "
-               "budget; every walk is a shortest path and no push is taken straight back, but "
-               "these solutions may use more pushes than the level needs.\n\n",
+               "out: every walk is a shortest path and no push is taken straight back, but these "
+               "solutions may use more pushes than the level needs.\n\n",
                stdout);
     std::fputs(TRelatorio::Tabela(Conjuntos).c_str(), stdout);
     for (const auto& Conjunto : Conjuntos)
