@@ -167,7 +167,12 @@ void TFormMain::RetirarFoco() {
     setFocus(Qt::OtherFocusReason);
 }
 
+// Without the levels loaded there are no stores to clear and no level to restart or store, and
+// these buttons stay idle like the keys.
 void TFormMain::BitBtnNovoClick() {
+    if (!FPronto) {
+        return;
+    }
     PararSolucao();
     const QMessageBox::StandardButton Resposta =
         Mensagem(QStringLiteral("Esta opção vai reiniciar todos os níveis. Tens a certeza?"),
@@ -187,6 +192,9 @@ void TFormMain::BitBtnNovoClick() {
 }
 
 void TFormMain::BitBtnReiniciarClick() {
+    if (!FPronto) {
+        return;
+    }
     PararSolucao();
     FNivel->Reiniciar();
     FSegundos = 0;
@@ -206,7 +214,7 @@ void TFormMain::BitBtnRedoClick() {
 }
 
 void TFormMain::BitBtnGravarClick() {
-    if (FSolverAtivo) {
+    if (!FPronto || FSolverAtivo) {
         return;
     }
     FPosGravada = FNivel->Historico();

@@ -31,6 +31,35 @@ private slots:
         QTest::keyClick(Janela.windowHandle(), Qt::Key_Backspace);
         QCOMPARE(Texto(&Janela, "EditMovimentos"), QString());
     }
+
+    // Nothing was loaded, so neither store exists: no button or list may reach for them, and
+    // nothing may be written over the player's progress or records.
+    void BotoesSemNiveis() {
+        auto Registo = std::make_shared<TRegisto>();
+        TFormMain Janela(nullptr, std::make_unique<TApresentadorTeste>(Registo));
+        QVERIFY(!Janela.Pronto());
+        Janela.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&Janela));
+
+        for (const char* Botao : {"BitBtnNovo", "BitBtnReiniciar", "BitBtnUndo", "BitBtnRedo",
+                                  "BitBtnGravar", "BitBtnRepor", "BitBtnSolver"}) {
+            QTest::mouseClick(Controlo<QPushButton>(&Janela, Botao), Qt::LeftButton);
+        }
+        auto* Velocidade = Controlo<QComboBox>(&Janela, "ComboBoxVelocidade");
+        Velocidade->setFocus();
+        QTest::keyClick(Janela.windowHandle(), Qt::Key_Up);
+        QCOMPARE(Velocidade->currentText(), QStringLiteral("30"));
+
+        QVERIFY(Janela.isVisible());
+        QCOMPARE(Texto(&Janela, "EditMovimentos"), QString());
+        QCOMPARE(Controlo<QPushButton>(&Janela, "BitBtnSolver")->text(), QStringLiteral("Solução"));
+        QVERIFY(!Controlo<QTimer>(&Janela, "TimerTempo")->isActive());
+        QVERIFY(!Controlo<QTimer>(&Janela, "TimerSolver")->isActive());
+        const QSettings Definicoes(QSettings::NativeFormat, QSettings::UserScope,
+                                   QStringLiteral("Quelvarino"), QStringLiteral("Kaxo"));
+        QVERIFY(!QFileInfo::exists(Definicoes.fileName()));
+        QVERIFY(!QFileInfo::exists(FicheiroRecordes()));
+    }
 };
 
 int main(int argc, char** argv) {
