@@ -508,6 +508,54 @@ private slots:
         QCOMPARE(Jogo.Movimentos(), 1);
     }
 
+    // The real boxes are modal: while one is open the game keys go nowhere, and under the
+    // "Novo" question the clock runs on.
+    void TeclasComCaixaAberta() {
+        TFormMain Janela;
+        Janela.show();
+        Janela.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&Janela));
+        QTest::keyClick(Janela.windowHandle(), Qt::Key_Up);
+        QCOMPARE(Texto(&Janela, "EditMovimentos"), QStringLiteral("1"));
+
+        bool CaixaAberta = false;
+        QString MovimentosNaCaixa;
+        bool RelogioNaCaixa = false;
+        QTimer::singleShot(0, [&] {
+            auto* Caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (Caixa == nullptr) {
+                return;
+            }
+            CaixaAberta = true;
+            QTest::keyClick(Janela.windowHandle(), Qt::Key_Down);
+            QTest::keyClick(Janela.windowHandle(), Qt::Key_Backspace);
+            QTest::keyClick(Janela.windowHandle(), Qt::Key_Z, Qt::ControlModifier);
+            MovimentosNaCaixa = Texto(&Janela, "EditMovimentos");
+            RelogioNaCaixa = Controlo<QTimer>(&Janela, "TimerTempo")->isActive();
+            QTest::keyClick(Caixa, Qt::Key_Escape);
+        });
+        // Should the box not be found, it is closed here rather than left to hang the test.
+        QTimer Guarda;
+        Guarda.setSingleShot(true);
+        connect(&Guarda, &QTimer::timeout, [] {
+            for (QWidget* Janela : QApplication::topLevelWidgets()) {
+                if (qobject_cast<QMessageBox*>(Janela) != nullptr && Janela->isVisible()) {
+                    Janela->close();
+                }
+            }
+        });
+        Guarda.start(10000);
+        QTest::mouseClick(Controlo<QPushButton>(&Janela, "BitBtnNovo"), Qt::LeftButton);
+
+        QVERIFY(CaixaAberta);
+        QCOMPARE(MovimentosNaCaixa, QStringLiteral("1"));
+        QVERIFY(RelogioNaCaixa);
+        // Cancelled: the game is as it was, and the keys reach it again.
+        QCOMPARE(Texto(&Janela, "EditMovimentos"), QStringLiteral("1"));
+        QTest::keyClick(Janela.windowHandle(), Qt::Key_Backspace);
+        QCOMPARE(Texto(&Janela, "EditMovimentos"), QStringLiteral("0"));
+    }
+
     void RelogioConta() {
         TJogo Jogo;
         QVERIFY(Jogo.Timer("TimerTempo")->isActive());
