@@ -556,6 +556,44 @@ private slots:
         QCOMPARE(Texto(&Janela, "EditMovimentos"), QStringLiteral("0"));
     }
 
+    // Every button hands the keyboard back to the window, so that no button keeps it to be
+    // pressed again by Space or Enter.
+    void BotoesDevolvemOFoco() {
+        TJogo Jogo;
+        Jogo.Tecla(Qt::Key_Up);
+        const struct {
+            const char* Botao;
+            QMessageBox::StandardButton Resposta;
+        } Cliques[] = {
+            {"BitBtnGravar", QMessageBox::Ok},    {"BitBtnUndo", QMessageBox::Ok},
+            {"BitBtnRedo", QMessageBox::Ok},      {"BitBtnRepor", QMessageBox::Ok},
+            {"BitBtnReiniciar", QMessageBox::Ok}, {"BitBtnSolver", QMessageBox::Ok},
+            {"BitBtnSolver", QMessageBox::Ok},    {"BitBtnNovo", QMessageBox::Cancel},
+            {"BitBtnNovo", QMessageBox::Ok},      {"BitBtnAjuda", QMessageBox::Ok},
+        };
+        for (const auto& Clique : Cliques) {
+            auto* Botao = Controlo<QPushButton>(Jogo.Janela.get(), Clique.Botao);
+            if (!Botao->isEnabled()) {
+                QVERIFY2(QLatin1String(Clique.Botao) == QLatin1String("BitBtnSolver"),
+                         Clique.Botao);
+                continue;
+            }
+            Jogo.Registo->Respostas = {Clique.Resposta};
+            if (QLatin1String(Clique.Botao) == QLatin1String("BitBtnAjuda")) {
+                QTimer::singleShot(0, [] {
+                    if (QWidget* Modal = QApplication::activeModalWidget()) {
+                        QTest::keyClick(Modal, Qt::Key_Escape);
+                    }
+                });
+            }
+            Botao->setFocus(Qt::MouseFocusReason);
+            QTest::mouseClick(Botao, Qt::LeftButton);
+            // The window's own record of its focused control: the offscreen platform does not
+            // give the window back its activation when the help window closes.
+            QVERIFY2(Jogo.Janela->focusWidget() == Jogo.Janela.get(), Clique.Botao);
+        }
+    }
+
     void RelogioConta() {
         TJogo Jogo;
         QVERIFY(Jogo.Timer("TimerTempo")->isActive());
