@@ -42,6 +42,9 @@ void TProgresso::Carregar() {
     FDemora = DemoraPadrao;
     QString Texto;
     QSettings Store(QSettings::NativeFormat, QSettings::UserScope, Organizacao, Aplicacao);
+    // Only this player's own key counts: what the whole organisation or the whole machine
+    // holds is no progress of this player, and without it every level is unsolved.
+    Store.setFallbacksEnabled(false);
     Store.beginGroup(Grupo);
     // A "Niveis" of another type than text is a failure of the store: the reading stops
     // there, so "Demora", read after it, keeps its default as well.

@@ -43,6 +43,7 @@ private slots:
     void SemDados();
     void Carregar_data();
     void Carregar();
+    void SoOsValoresDoProprioJogo();
     void Gravar();
     void LimparMantemADemora();
     void ForaDoIntervalo_data();
@@ -56,6 +57,9 @@ void TstProgresso::init() {
     Grupo.Definicoes.endGroup();
     Grupo.Definicoes.clear();
     Grupo.Definicoes.sync();
+    QSettings Organizacao(QSettings::NativeFormat, QSettings::UserScope, "Quelvarino");
+    Organizacao.clear();
+    Organizacao.sync();
 }
 
 void TstProgresso::SemDados() {
@@ -111,6 +115,24 @@ void TstProgresso::Carregar() {
     Progresso.Carregar();
     QTEST(Estados(Progresso), "Estados");
     QTEST(Progresso.Demora(), "DemoraLida");
+}
+
+// Only the game's own values count: the settings that the store would otherwise fall back
+// on (those of the whole organisation, or of the whole machine) are no progress of this
+// player in this game.
+void TstProgresso::SoOsValoresDoProprioJogo() {
+    QSettings Organizacao(QSettings::NativeFormat, QSettings::UserScope, "Quelvarino");
+    Organizacao.beginGroup("1.0");
+    Organizacao.setValue("Niveis", "11111");
+    Organizacao.setValue("Demora", 70);
+    Organizacao.endGroup();
+    Organizacao.sync();
+    QCOMPARE(Organizacao.status(), QSettings::NoError);
+
+    TProgresso Progresso(Quantidade);
+    Progresso.Carregar();
+    QCOMPARE(Estados(Progresso), "00000");
+    QCOMPARE(Progresso.Demora(), 50);
 }
 
 // What is written is the cleaned text of exactly one character per level, and the delay
