@@ -17,15 +17,18 @@ const QString Organizacao = QStringLiteral("Quelvarino");
 const QString Aplicacao = QStringLiteral("Kaxo");
 const QString Grupo = QStringLiteral("1.0");
 
-// A settings file holds every value as text, the registry keeps its own types: either way
-// a 32-bit integer is an integer value or a text that is exactly one.
+// The registry keeps its own types, and there only a REG_DWORD is a 32-bit integer: a
+// REG_SZ of digits is a value of the wrong type. A settings file holds every value as
+// text, so there a 32-bit integer is a text that is exactly one.
 bool LerInteiro32(const QVariant& AValor, std::int32_t& AInteiro) {
     switch (AValor.typeId()) {
     case QMetaType::Int:
         AInteiro = AValor.toInt();
         return true;
+#ifndef Q_OS_WIN
     case QMetaType::QString:
         return LerInteiro(AValor.toString(), AInteiro);
+#endif
     default:
         return false;
     }

@@ -92,6 +92,15 @@ void TstProgresso::Carregar_data() {
     QTest::newRow("demora alem de 32 bits")
         << QVariant("01") << QVariant(qint64(1) << 32) << "01000" << 50;
     QTest::newRow("demora em texto") << QVariant("01") << QVariant("depressa") << "01000" << 50;
+    // In the registry a text of digits is a value of another type than a REG_DWORD; a
+    // settings file holds every number as such a text.
+#ifdef Q_OS_WIN
+    QTest::newRow("demora em texto de algarismos")
+        << QVariant("01") << QVariant("70") << "01000" << 50;
+#else
+    QTest::newRow("demora em texto de algarismos")
+        << QVariant("01") << QVariant("70") << "01000" << 70;
+#endif
     QTest::newRow("demora com casas decimais") << QVariant("01") << QVariant(1.5) << "01000" << 50;
     QTest::newRow("demora em lista")
         << QVariant("01") << QVariant(QStringList{"1", "2"}) << "01000" << 50;
