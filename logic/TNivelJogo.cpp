@@ -99,6 +99,10 @@ bool TNivelJogo::TemCaixote(std::int32_t X, std::int32_t Y) const {
 }
 
 bool TNivelJogo::Mover(TDirecao ADirecao) {
+    // Only four values are directions, but the type holds a whole byte: any other has no
+    // step in the tables and is refused like a step into a wall.
+    if (ADirecao > dirDireita)
+        return false;
     const std::int32_t DX = PassoX[ADirecao], DY = PassoY[ADirecao];
     const std::int32_t AlvoX = FJogX + DX, AlvoY = FJogY + DY;
     if (!Dentro(AlvoX, AlvoY) || Celula(AlvoX, AlvoY) == cParede)

@@ -94,6 +94,7 @@ private slots:
     void Guiao();
     void Recusas_data();
     void Recusas();
+    void DireccaoQueNaoExiste();
     void Repor_data();
     void Repor();
     void ReporOProprioHistorico();
@@ -329,6 +330,16 @@ void TstNivelJogo::Recusas() {
     QVERIFY(!Executar(Nivel, Antes).contains(u'0'));
     const TEstado Anterior = Estado(Nivel);
     QVERIFY(!Nivel.AplicarLetra(Letra));
+    QVERIFY(Estado(Nivel) == Anterior);
+}
+
+void TstNivelJogo::DireccaoQueNaoExiste() {
+    TNivelJogo Nivel;
+    Nivel.Carregar(Corredor);
+    QCOMPARE(Executar(Nivel, "r<"), "11");
+    const TEstado Anterior = Estado(Nivel);
+    for (const int Valor : {4, 5, 128, 255})
+        QVERIFY(!Nivel.Mover(static_cast<TDirecao>(Valor)));
     QVERIFY(Estado(Nivel) == Anterior);
 }
 
