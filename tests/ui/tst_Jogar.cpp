@@ -388,6 +388,33 @@ private slots:
         QVERIFY(ProgressoGravado().Resolvido(1));
     }
 
+    // Started in the middle of a game, the replay takes the level back to its start and empties
+    // its history, but the time counted so far stays, and runs on from there after "Parar".
+    void SolucaoGuardaOTempo() {
+        if (SolucaoDoNivel1().isEmpty()) {
+            QSKIP("Level 1 has no stored solution in the compiled collection yet");
+        }
+        TJogo Jogo;
+        Jogo.Tecla(Qt::Key_Up);
+        Jogo.Tecla(Qt::Key_Down);
+        Jogo.Tecla(Qt::Key_Backspace);
+        QCOMPARE(Jogo.Movimentos(), 1);
+        QVERIFY(Jogo.Ligado("BitBtnRedo"));
+        QTRY_VERIFY_WITH_TIMEOUT(Jogo.Campo("EditTempo") != QStringLiteral("00:00:00"), 3000);
+        const QString Tempo = Jogo.Campo("EditTempo");
+        Jogo.Clicar("BitBtnSolver");
+        QCOMPARE(Jogo.Campo("EditTempo"), Tempo);
+        QCOMPARE(Jogo.Movimentos(), 0);
+        QVERIFY(!Jogo.Ligado("BitBtnRedo"));
+        Jogo.Clicar("BitBtnSolver");
+        QCOMPARE(Jogo.Campo("EditTempo"), Tempo);
+        QVERIFY(!Jogo.Ligado("BitBtnRedo"));
+        QTRY_VERIFY_WITH_TIMEOUT(Jogo.Campo("EditTempo") != Tempo, 3000);
+        QCOMPARE(
+            Jogo.Campo("EditTempo"),
+            TFormMain::FormatarTempo(QTime::fromString(Tempo).msecsSinceStartOfDay() / 1000 + 1));
+    }
+
     void OutroNivelDuranteASolucao() {
         if (SolucaoDoNivel1().isEmpty() || Coleccao().Quantidade() < 2) {
             QSKIP("Needs level 1's stored solution and a second level");
