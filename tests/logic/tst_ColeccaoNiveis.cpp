@@ -131,11 +131,14 @@ void TstColeccaoNiveis::LerSolucoes_data() {
         << QStringList{"2:U", "2:"} << TSolucoes{{2, ""}};
     QTest::newRow("numero sem nivel guarda-se")
         << QStringList{"999999:R"} << TSolucoes{{999999, "R"}};
+    // The number part is a decimal integer as one writes it: an optional sign, then
+    // digits and nothing else. So "+3" is level 3, while a blank inside the number part
+    // ("1 :", "+ 3:") or a hexadecimal "0x1" makes no number and the line is skipped.
     QTest::newRow("sinal mais") << QStringList{"+3:R"} << TSolucoes{{3, "R"}};
     QTest::newRow("linhas que se saltam")
         << QStringList{"UDLR",   ":UD",          "a:UD",          "0:UD", "-3:UD", "1 :UD",
                        "0x1:UD", "; 1:U",        "   ;1:U",       "",     "  \t ", "1.0:U",
-                       "",       "2147483648:U", "-2147483648:U", "\x01"}
+                       "",       "2147483648:U", "-2147483648:U", "\x01", "+ 3:R", "3\t:R"}
         << TSolucoes();
     QTest::newRow("maior numero de 32 bits")
         << QStringList{"2147483647:U"} << TSolucoes{{std::numeric_limits<int>::max(), "U"}};
