@@ -20,7 +20,8 @@ TBusca::TBusca(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& AOpcoes)
     : FTabuleiro(ATabuleiro), FOpcoes(AOpcoes), FOtimo(AOpcoes.Modo == TModoSolver::msOtimo),
       FOrcamento(AOpcoes.MaxBytes),
       FTabela(FOrcamento, static_cast<int>(ATabuleiro.CaixotesIniciais().size())),
-      FEmparelhamento(ATabuleiro), FCongelamento(ATabuleiro), FOrdem(ATabuleiro) {
+      FEmparelhamento(ATabuleiro), FCongelamento(ATabuleiro), FOrdem(ATabuleiro),
+      FCurral(ATabuleiro) {
     const auto N = static_cast<std::size_t>(ATabuleiro.NumCasas());
     std::uint64_t Semente = 0x4B61786F;
     FChaveCaixote.resize(N);
@@ -124,10 +125,18 @@ bool TBusca::Expandir(std::uint32_t AIndice) {
     AlcancarJogador(No.Jogador);
     FEmparelhamento.Preparar(FCaixotes.data(), static_cast<int>(FCaixotes.size()));
     ++FExpansoes;
-    const int N = static_cast<int>(FCaixotes.size());
-    for (int K = 0; K < N && FParagem == TEstadoSolver::esSemSolucao && FSolucao == NoNenhum; ++K) {
-        for (int D = 0; D < 4; ++D)
+    // Only the fast mode limits itself to a PI-corral: the pushes put first are
+    // as many, but the walk between them may grow, which the optimal mode counts.
+    if (!FOtimo && FCurral.Restringir(FOcupada, FVisita, FMarca, FCaixotes, FRestritos)) {
+        for (const auto& [K, D] : FRestritos)
             GerarFilho(AIndice, K, D);
+    } else {
+        const int N = static_cast<int>(FCaixotes.size());
+        for (int K = 0; K < N && FParagem == TEstadoSolver::esSemSolucao && FSolucao == NoNenhum;
+             ++K) {
+            for (int D = 0; D < 4; ++D)
+                GerarFilho(AIndice, K, D);
+        }
     }
     for (const TCasa Casa : FCaixotes)
         FOcupada[Casa] = 0;
@@ -240,7 +249,7 @@ std::uint64_t TBusca::Prioridade(const TNo& ANo, std::uint32_t AIndice) const {
         // plateau is left by its shortest way; targets filled out of the planned
         // order count against the position, since they tend to wall in the rest.
         const std::uint64_t Custo =
-            4u * ANo.Limite + ANo.Empurroes + 4u * (FOrdem.Tamanho() - ANo.Arrumados);
+            2u * ANo.Limite + ANo.Empurroes + 2u * (FOrdem.Tamanho() - ANo.Arrumados);
         return (Custo << 32) | (0xFFFFFFFFu - AIndice);
     }
     const std::uint64_t F = static_cast<std::uint64_t>(ANo.Empurroes) + ANo.Limite;

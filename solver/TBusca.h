@@ -14,6 +14,7 @@
 #pragma once
 
 #include "TCongelamento.h"
+#include "TCurral.h"
 #include "TEmparelhamento.h"
 #include "TOpcoesSolver.h"
 #include "TOrcamentoMemoria.h"
@@ -59,6 +60,8 @@ private:
     TEmparelhamento FEmparelhamento;
     TCongelamento FCongelamento;
     TOrdemEnchimento FOrdem;
+    TCurral FCurral;
+    std::vector<std::pair<int, int>> FRestritos; // the pushes of the chosen PI-corral
     std::vector<TAberto> FAbertos;
     std::vector<std::uint64_t> FChaveCaixote;
     std::vector<std::uint64_t> FChaveJogador;

@@ -16,6 +16,14 @@ std::vector<std::string> Nivel(const QStringList& ALinhas) {
     return Linhas;
 }
 
+// The crate beside the dead corner can never move: only into the corner, or from
+// the corner, which the keeper cannot reach while the crate is there. Nothing is
+// frozen (the crate to its right moves up and down) and every crate reaches a
+// target alone, so only the corral of the corner shows the loss.
+std::vector<std::string> Bolso() {
+    return Nivel({"########", "##    .#", "# $$  @#", "###   .#", "########"});
+}
+
 TOpcoesSolver Opcoes(TModoSolver AModo) {
     TOpcoesSolver Opcoes;
     Opcoes.Modo = AModo;
@@ -36,6 +44,7 @@ private slots:
     void RapidoDaSolucaoQueOJogoAceita();
     void ProvaQueNaoHaSolucao_data();
     void ProvaQueNaoHaSolucao();
+    void CurralSemEmpurroesCortaARaiz();
     void NivelJaResolvidoDaSolucaoVazia();
     void SimuladorRecusaCaixaErrada();
 };
@@ -104,6 +113,8 @@ void TTesteSolver::ProvaQueNaoHaSolucao_data() {
     // search must run out of positions to know it.
     QTest::newRow("corredor") << Nivel({"#########", "#.  @$  #", "#########"}) << false;
     QTest::newRow("corredor, ótimo") << Nivel({"#########", "#.  @$  #", "#########"}) << true;
+    QTest::newRow("bolso") << Bolso() << false;
+    QTest::newRow("bolso, ótimo") << Bolso() << true;
 }
 
 void TTesteSolver::ProvaQueNaoHaSolucao() {
@@ -113,6 +124,17 @@ void TTesteSolver::ProvaQueNaoHaSolucao() {
         TSolver::Resolver(Linhas, Opcoes(Otimo ? TModoSolver::msOtimo : TModoSolver::msRapido));
     QCOMPARE(R.Estado, TEstadoSolver::esSemSolucao);
     QVERIFY(R.Solucao.empty());
+}
+
+// The fast mode expands only the pushes of a PI-corral; one that needs pushes and
+// offers none ends the search at the root, where the optimal mode must look on.
+void TTesteSolver::CurralSemEmpurroesCortaARaiz() {
+    const TResultadoSolver Rapido = TSolver::Resolver(Bolso(), Opcoes(TModoSolver::msRapido));
+    QCOMPARE(Rapido.Estado, TEstadoSolver::esSemSolucao);
+    QCOMPARE(Rapido.Nos, std::uint64_t{1});
+    const TResultadoSolver Otimo = TSolver::Resolver(Bolso(), Opcoes(TModoSolver::msOtimo));
+    QCOMPARE(Otimo.Estado, TEstadoSolver::esSemSolucao);
+    QVERIFY(Otimo.Nos > 1);
 }
 
 void TTesteSolver::NivelJaResolvidoDaSolucaoVazia() {

@@ -25,6 +25,7 @@ class TTesteSolverReferencia : public QObject {
 private slots:
     void PrimeiroNivelClassicoOtimo();
     void MicroRapido();
+    void SegundoNivelClassicoRapido();
 };
 
 void TTesteSolverReferencia::PrimeiroNivelClassicoOtimo() {
@@ -56,6 +57,20 @@ void TTesteSolverReferencia::MicroRapido() {
         QVERIFY2(R.Estado == TEstadoSolver::esResolvido, Nome.constData());
         QVERIFY2(JogoAceita(Niveis[I], R.Solucao), Nome.constData());
     }
+}
+
+// Without corral pruning the fast mode spent millions of positions here: three
+// crates in a row seal a pocket, which the bound and the freeze test both miss.
+void TTesteSolverReferencia::SegundoNivelClassicoRapido() {
+    std::vector<TLinhasNivel> Niveis;
+    if (!Ler("classic-90.txt", Niveis))
+        QSKIP("reference levels absent");
+    TOpcoesSolver Opcoes;
+    Opcoes.MaxSegundos = 0;
+    Opcoes.MaxNos = 200'000;
+    const TResultadoSolver R = TSolver::Resolver(Niveis.at(1), Opcoes);
+    QCOMPARE(R.Estado, TEstadoSolver::esResolvido);
+    QVERIFY(JogoAceita(Niveis.at(1), R.Solucao));
 }
 
 QTEST_GUILESS_MAIN(TTesteSolverReferencia)

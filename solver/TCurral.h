@@ -1,0 +1,45 @@
+// PI-corrals. A corral is an area the keeper cannot reach, closed by walls and by
+// the crates around it (its barrier). When every push that a barrier crate could
+// ever be given goes into the area, and the keeper can make each of those pushes
+// now, some solution starts with one of them whenever any solution exists: the
+// pushes elsewhere never touch the area nor its barrier, so they can wait. The
+// search then expands only the pushes of one such corral, the one with fewest.
+//
+// A corral whose barrier crates all stand on targets and which holds no empty
+// target needs no push at all, and is left alone. A corral that needs pushes but
+// offers none is a deadlock: the position gets no children.
+#pragma once
+
+#include "TTabuleiroSolver.h"
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+class TCurral {
+public:
+    explicit TCurral(const TTabuleiroSolver& ATabuleiro);
+
+    // AOcupada marks the crates; AVisita[Casa] == AMarca marks the keeper's region.
+    // True when the pushes may be limited to AEmpurroes, as (crate number in
+    // ACaixotes, direction) pairs; an empty list then means a lost position.
+    bool Restringir(const std::vector<std::uint8_t>& AOcupada,
+                    const std::vector<std::uint32_t>& AVisita, std::uint32_t AMarca,
+                    const std::vector<TCasa>& ACaixotes,
+                    std::vector<std::pair<int, int>>& AEmpurroes);
+
+private:
+    void Inundar(TCasa ADe, const std::vector<std::uint8_t>& AOcupada,
+                 const std::vector<std::uint32_t>& AVisita, std::uint32_t AMarca);
+    bool Examinar(const std::vector<std::uint8_t>& AOcupada,
+                  const std::vector<std::uint32_t>& AVisita, std::uint32_t AMarca);
+
+    const TTabuleiroSolver& FTabuleiro;
+    std::vector<std::uint32_t> FArea;          // squares of the corral being examined
+    std::vector<std::uint32_t> FBarreira;      // its barrier crates
+    std::vector<std::uint32_t> FNumeroCaixote; // crate number + 1 per square, 0 when none
+    std::uint32_t FMarca = 0;
+    std::vector<TCasa> FFila;
+    std::vector<TCasa> FCaixotesBarreira;
+    std::vector<std::pair<int, int>> FCandidatos;
+};
