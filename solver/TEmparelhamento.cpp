@@ -22,8 +22,8 @@ int TEmparelhamento::Preparar(const TCasa* ACaixotes, int ANum) {
     // With a target left over, a column freed by the moved crate would keep a
     // potential that no longer fits it, and one path would not restore the
     // optimum; those (rare) levels pay the whole assignment every time.
-    FIncremental = ANum <= MaxCaixotesHungaro &&
-                   ANum == static_cast<int>(FTabuleiro.Destinos().size());
+    FIncremental =
+        ANum <= MaxCaixotesHungaro && ANum == static_cast<int>(FTabuleiro.Destinos().size());
     return LimiteInferior(ACaixotes, ANum);
 }
 
