@@ -245,9 +245,11 @@ bool TBusca::Abrir(std::uint32_t AIndice) {
 // Optimal mode: lowest (pushes + bound, moves), then the deepest among equals.
 std::uint64_t TBusca::Prioridade(const TNo& ANo, std::uint32_t AIndice) const {
     if (!FOtimo) {
-        // Mostly greedy on the bound, with a little of the pushes made so that a
-        // plateau is left by its shortest way; targets filled out of the planned
-        // order count against the position, since they tend to wall in the rest.
+        // Weighted towards the bound, twice the pushes made, so that a plateau is
+        // left by its shortest way; targets filled out of the planned order count
+        // against the position, since they tend to wall in the rest. Heavier
+        // weights on the bound, or none on the order, did no better on the
+        // reference sets under equal node budgets.
         const std::uint64_t Custo =
             2u * ANo.Limite + ANo.Empurroes + 2u * (FOrdem.Tamanho() - ANo.Arrumados);
         return (Custo << 32) | (0xFFFFFFFFu - AIndice);

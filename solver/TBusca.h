@@ -1,16 +1,18 @@
 // The push search itself. A node is a position right after a push; its children
 // are all the pushes the keeper can reach from there. Two goals share the code:
 //
-// - fast mode: greedy best-first on the lower bound, keeper squares normalised
-//   to the lowest square of the keeper's region, so that positions that differ
-//   only by a walk are one node;
+// - fast mode: best-first, weighted towards the lower bound, keeper squares
+//   normalised to the lowest square of the keeper's region, so that positions
+//   that differ only by a walk are one node; a position with a PI-corral gets
+//   only the pushes of that corral (TCurral);
 // - optimal mode: A* on (pushes, moves) in that order, with the exact keeper
 //   square (where the pushed crate stood), since the walk to the next push
 //   depends on it. The bound is consistent (one push changes it by at most one),
 //   so a node is final when it is taken from the open list.
 //
-// Pruning keeps only what cannot lose a solution: dead squares, freeze deadlocks
-// and positions whose crates cannot all be matched to targets.
+// Pruning keeps only what cannot lose a solution: dead squares, freeze deadlocks,
+// positions whose crates cannot all be matched to targets, and (fast mode) the
+// pushes that a PI-corral allows to wait.
 #pragma once
 
 #include "TCongelamento.h"
