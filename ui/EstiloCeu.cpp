@@ -3,7 +3,9 @@
 #include <QColor>
 #include <QFont>
 #include <QPalette>
+#include <QProxyStyle>
 #include <QStringList>
+#include <QStyleFactory>
 
 namespace {
 
@@ -56,6 +58,20 @@ QPalette PaletaCeu() {
     return Paleta;
 }
 
+// Fusion opens a drop-down list over its box, as tall as the screen allows, and ignores the
+// list's own item count; the game's lists open below the box and show a few items at a time.
+class TEstiloCeu : public QProxyStyle {
+public:
+    TEstiloCeu() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
+
+    int styleHint(StyleHint AHint, const QStyleOption* AOpcao, const QWidget* AWidget,
+                  QStyleHintReturn* ARetorno) const override {
+        if (AHint == QStyle::SH_ComboBox_Popup)
+            return 0;
+        return QProxyStyle::styleHint(AHint, AOpcao, AWidget, ARetorno);
+    }
+};
+
 } // namespace
 
 void SubstituirSegoeUi() {
@@ -66,7 +82,7 @@ void AplicarEstiloCeu(QApplication& AApp) {
     SubstituirSegoeUi();
     // Fusion is built into QtWidgets, so this cannot fail; it honours the palette fully,
     // whereas the platform styles may keep their own colours.
-    AApp.setStyle("Fusion");
+    AApp.setStyle(new TEstiloCeu);
     AApp.setPalette(PaletaCeu());
 
     QFont Letra("Segoe UI");

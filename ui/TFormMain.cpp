@@ -34,6 +34,8 @@ constexpr int AlturaStatusBar = 33;
 const QString FonteJanela = QStringLiteral("Segoe UI");
 constexpr int PixelsJanela = 12;
 constexpr int PixelsBotoes = 13;
+// A drop-down list shows this many items before it scrolls.
+constexpr int ItensVisiveisLista = 8;
 
 const QString LegendaKaxo = QStringLiteral("Kaxo");
 
@@ -160,6 +162,7 @@ void TFormMain::CriarPainelDireita() {
     ComboBoxNivel->setGeometry(15, 350, 90, 22);
     ComboBoxNivel->setFont(Fonte(PixelsBotoes));
     ComboBoxNivel->setFrame(false);
+    ComboBoxNivel->setMaxVisibleItems(ItensVisiveisLista);
     PintarFundoBranco(ComboBoxNivel);
     connect(ComboBoxNivel, &QComboBox::activated, this,
             [this](int AIndice) { ComboBoxNivelChange(AIndice); });
@@ -188,6 +191,7 @@ void TFormMain::CriarPainelDireita() {
                                   QStringLiteral("75"), QStringLiteral("100"),
                                   QStringLiteral("150")});
     ComboBoxVelocidade->setCurrentIndex(2);
+    ComboBoxVelocidade->setMaxVisibleItems(ItensVisiveisLista);
     PintarFundoBranco(ComboBoxVelocidade);
     connect(ComboBoxVelocidade, &QComboBox::activated, this,
             [this] { ComboBoxVelocidadeChange(); });

@@ -3,6 +3,7 @@
 
 #include "AmbienteJanela.h"
 
+#include <QAbstractItemView>
 #include <QFrame>
 
 using namespace AmbienteJanela;
@@ -206,6 +207,29 @@ private slots:
         QTest::keyClick(Janela->windowHandle(), Qt::Key_Up);
         QCOMPARE(Lista->currentIndex(), 0);
         QVERIFY(!QuadradoDaCor(Lista->grab().toImage(), Verde).isNull());
+    }
+
+    void ListasMostramOitoItens_data() {
+        QTest::addColumn<QString>("Nome");
+        QTest::newRow("niveis") << QStringLiteral("ComboBoxNivel");
+        QTest::newRow("velocidade") << QStringLiteral("ComboBoxVelocidade");
+    }
+
+    void ListasMostramOitoItens() {
+        // The open list is a window of rows below the box, not a column over the whole screen.
+        QFETCH(QString, Nome);
+        auto Janela = NovaJanela();
+        auto* Lista = Controlo<QComboBox>(Janela.get(), qPrintable(Nome));
+        Lista->showPopup();
+        QAbstractItemView* Vista = Lista->view();
+        QTRY_VERIFY(Vista->isVisible());
+        const int Linha = Vista->sizeHintForRow(0);
+        const int Visiveis = std::min(Lista->count(), 8);
+        QVERIFY2(std::abs(Vista->viewport()->height() - Visiveis * Linha) < Linha,
+                 qPrintable(QStringLiteral("%1 px for rows of %2 px")
+                                .arg(Vista->viewport()->height())
+                                .arg(Linha)));
+        Lista->hidePopup();
     }
 
     void FormatarTempo_data() {
