@@ -3,13 +3,16 @@
 // prints the node-count signature, a fixed search under node budgets whose count
 // changes with any change to the search and with nothing else.
 //
+// A set named "nome:S" in --conjuntos has a limit of S seconds of its own.
+//
 //   kaxo-bench-solver [--tempo S] [--otimo] [--pasta DIR] [--conjuntos a,b,...]
-//                     [--doc FICHEIRO | --doc -] [--assinatura] [--niveis]
+//                     [--doc FICHEIRO | --doc -] [--assinatura] [--niveis] [--trabalhos N]
 
 #include "TLeitorColeccao.h"
 #include "TMedicaoConjunto.h"
 #include "TSolver.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -29,6 +32,7 @@ struct TPedido {
     std::string Doc = "docs/solver.md";
     bool SoAssinatura = false;
     bool MostrarNiveis = false;
+    int Trabalhos = 1;
 };
 
 std::vector<std::string> Separar(const std::string& ATexto) {
@@ -58,6 +62,8 @@ bool LerArgumentos(int argc, char* argv[], TPedido& APedido) {
             APedido.Doc = argv[++I];
         else if (Opcao == "--assinatura")
             APedido.SoAssinatura = true;
+        else if (Opcao == "--trabalhos" && TemValor)
+            APedido.Trabalhos = std::max(1, std::atoi(argv[++I]));
         else if (Opcao == "--niveis")
             APedido.MostrarNiveis = true;
         else
@@ -106,14 +112,17 @@ bool Assinatura(const TPedido& APedido) {
 std::string Tabela(const TPedido& APedido, const std::vector<TMedicaoConjunto>& AMedicoes,
                    long APicoProcessoKiB) {
     std::ostringstream T;
-    T << "Modo " << (APedido.Otimo ? "ótimo" : "rápido") << ", limite de " << APedido.Tempo
-      << " s por nível, tabelas limitadas a 1 GiB por busca.\n\n";
-    T << "| conjunto | resolvidos | mediana (s) | total (s) | nós/s | memória de pico (MiB) |\n";
-    T << "|---|---|---|---|---|---|\n";
+    T << "Modo " << (APedido.Otimo ? "ótimo" : "rápido")
+      << ", limite por nível em tempo real, tabelas limitadas a 1 GiB por busca, "
+      << APedido.Trabalhos << (APedido.Trabalhos == 1 ? " nível" : " níveis")
+      << " de cada vez.\n\n";
+    T << "| conjunto | limite (s) | resolvidos | mediana (s) | total (s) | nós/s | memória de pico "
+         "(MiB) |\n";
+    T << "|---|---|---|---|---|---|---|\n";
     for (const TMedicaoConjunto& M : AMedicoes) {
         char Linha[256];
-        std::snprintf(Linha, sizeof Linha, "| %s | %d de %d | %.3f | %.1f | %.0f | %.1f |\n",
-                      M.Nome.c_str(), M.Resolvidos, M.Niveis, M.Mediana, M.Total,
+        std::snprintf(Linha, sizeof Linha, "| %s | %g | %d de %d | %.3f | %.1f | %.0f | %.1f |\n",
+                      M.Nome.c_str(), M.Limite, M.Resolvidos, M.Niveis, M.Mediana, M.Total,
                       M.Total > 0 ? static_cast<double>(M.Nos) / M.Total : 0.0,
                       static_cast<double>(M.BytesPico) / (1 << 20));
         T << Linha;
@@ -147,7 +156,8 @@ int main(int argc, char* argv[]) {
     TPedido Pedido;
     if (!LerArgumentos(argc, argv, Pedido)) {
         std::fprintf(stderr, "uso: kaxo-bench-solver [--tempo S] [--otimo] [--pasta DIR] "
-                             "[--conjuntos a,b] [--doc FICHEIRO|-] [--assinatura] [--niveis]\n");
+                             "[--conjuntos a,b] [--doc FICHEIRO|-] [--assinatura] [--niveis] "
+                             "[--trabalhos N]\n");
         return 2;
     }
     if (!Pedido.SoAssinatura) {
@@ -155,14 +165,21 @@ int main(int argc, char* argv[]) {
         Opcoes.Modo = Pedido.Otimo ? TModoSolver::msOtimo : TModoSolver::msRapido;
         Opcoes.MaxSegundos = Pedido.Tempo;
         std::vector<TMedicaoConjunto> Medicoes;
-        for (const std::string& Nome : Pedido.Conjuntos) {
+        for (const std::string& Pedaco : Pedido.Conjuntos) {
+            // "nome:segundos" gives one set a limit of its own.
+            const std::size_t DoisPontos = Pedaco.find(':');
+            const std::string Nome = Pedaco.substr(0, DoisPontos);
+            Opcoes.MaxSegundos = DoisPontos == std::string::npos
+                                     ? Pedido.Tempo
+                                     : std::atof(Pedaco.c_str() + DoisPontos + 1);
             std::vector<TLinhasNivel> Niveis;
             if (!TLeitorColeccao::LerFicheiro(Pedido.Pasta + "/" + Nome + ".txt", Niveis)) {
                 std::printf("%s: ausente, ignorado\n", Nome.c_str());
                 continue;
             }
-            const TMedicaoConjunto M =
-                TMedicaoConjunto::Medir(Nome, Niveis, Opcoes, Pedido.MostrarNiveis);
+            TMedicaoConjunto M = TMedicaoConjunto::Medir(Nome, Niveis, Opcoes, Pedido.MostrarNiveis,
+                                                         Pedido.Trabalhos);
+            M.Limite = Opcoes.MaxSegundos;
             std::printf("%s: %d de %d resolvidos, mediana %.3f s, total %.1f s\n", Nome.c_str(),
                         M.Resolvidos, M.Niveis, M.Mediana, M.Total);
             std::fflush(stdout);
