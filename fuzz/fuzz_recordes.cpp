@@ -3,9 +3,9 @@
 // back to the same records.
 
 #include "Exigir.h"
+#include "LeituraReferencia.h"
 #include "TRecordes.h"
 
-#include <charconv>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -15,12 +15,8 @@ namespace {
 constexpr std::int32_t Quantidade = 100;
 
 std::int32_t Campo(std::string_view ATexto) {
-    if (ATexto.size() > 1 && ATexto.front() == '+' && ATexto[1] != '-')
-        ATexto.remove_prefix(1);
     std::int32_t Valor = 0;
-    const auto [Ponteiro, Erro] =
-        std::from_chars(ATexto.data(), ATexto.data() + ATexto.size(), Valor);
-    return Erro == std::errc() && Ponteiro == ATexto.data() + ATexto.size() ? Valor : 0;
+    return InteiroReferencia(ATexto, Valor) ? Valor : 0;
 }
 
 struct TRecorde {
@@ -31,16 +27,7 @@ struct TRecorde {
 // lines with fewer than three fields or a level outside 1..Quantidade are skipped.
 std::vector<TRecorde> Referencia(std::string_view ATexto) {
     std::vector<TRecorde> Recordes(Quantidade + 1);
-    std::size_t Inicio = 0;
-    while (Inicio < ATexto.size()) {
-        std::size_t Fim = ATexto.find_first_of("\r\n", Inicio);
-        if (Fim == std::string_view::npos)
-            Fim = ATexto.size();
-        std::string_view Linha = ATexto.substr(Inicio, Fim - Inicio);
-        Inicio =
-            Fim +
-            ((Fim + 1 < ATexto.size() && ATexto[Fim] == '\r' && ATexto[Fim + 1] == '\n') ? 2 : 1);
-
+    for (std::string_view Linha : LinhasReferencia(ATexto)) {
         std::string_view Campos[3];
         int Lidos = 0;
         while (Lidos < 3) {

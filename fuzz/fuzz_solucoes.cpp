@@ -3,10 +3,10 @@
 // plain standard C++.
 
 #include "Exigir.h"
+#include "LeituraReferencia.h"
 #include "TColeccaoNiveis.h"
 #include "TextoAscii.h"
 
-#include <charconv>
 #include <cstdint>
 #include <map>
 #include <string>
@@ -22,16 +22,7 @@ bool Branco(char C) {
 // at the first ":", read the number (optional sign, digits, 32-bit), keep numbers above 0.
 std::map<std::int32_t, std::string> Referencia(std::string_view ATexto) {
     std::map<std::int32_t, std::string> Solucoes;
-    std::size_t Inicio = 0;
-    while (Inicio < ATexto.size()) {
-        std::size_t Fim = ATexto.find_first_of("\r\n", Inicio);
-        if (Fim == std::string_view::npos)
-            Fim = ATexto.size();
-        std::string_view Linha = ATexto.substr(Inicio, Fim - Inicio);
-        Inicio =
-            Fim +
-            ((Fim + 1 < ATexto.size() && ATexto[Fim] == '\r' && ATexto[Fim + 1] == '\n') ? 2 : 1);
-
+    for (std::string_view Linha : LinhasReferencia(ATexto)) {
         while (!Linha.empty() && Branco(Linha.front()))
             Linha.remove_prefix(1);
         while (!Linha.empty() && Branco(Linha.back()))
@@ -41,13 +32,8 @@ std::map<std::int32_t, std::string> Referencia(std::string_view ATexto) {
         const std::size_t DoisPontos = Linha.find(':');
         if (DoisPontos == std::string_view::npos || DoisPontos == 0)
             continue;
-        std::string_view Numero = Linha.substr(0, DoisPontos);
-        if (Numero.front() == '+' && Numero.size() > 1 && Numero[1] != '-')
-            Numero.remove_prefix(1);
         std::int32_t Valor = 0;
-        const auto [Ponteiro, Erro] =
-            std::from_chars(Numero.data(), Numero.data() + Numero.size(), Valor);
-        if (Erro != std::errc() || Ponteiro != Numero.data() + Numero.size() || Valor <= 0)
+        if (!InteiroReferencia(Linha.substr(0, DoisPontos), Valor) || Valor <= 0)
             continue;
         Solucoes[Valor] = std::string(Linha.substr(DoisPontos + 1));
     }

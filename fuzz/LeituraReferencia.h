@@ -1,0 +1,34 @@
+#pragma once
+
+// The second reading of the texts that the fuzzers compare against: plain standard C++ on
+// bytes, written apart from the game's readers so that a fault in those shows as a mismatch.
+
+#include <charconv>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+// Lines end at CR LF, at a lone CR or at a lone LF; a line end at the very end adds no line.
+inline std::vector<std::string_view> LinhasReferencia(std::string_view ATexto) {
+    std::vector<std::string_view> Linhas;
+    std::size_t Inicio = 0;
+    while (Inicio < ATexto.size()) {
+        std::size_t Fim = ATexto.find_first_of("\r\n", Inicio);
+        if (Fim == std::string_view::npos)
+            Fim = ATexto.size();
+        Linhas.push_back(ATexto.substr(Inicio, Fim - Inicio));
+        const bool CrLf = Fim + 1 < ATexto.size() && ATexto[Fim] == '\r' && ATexto[Fim + 1] == '\n';
+        Inicio = Fim + (CrLf ? 2 : 1);
+    }
+    return Linhas;
+}
+
+// A whole decimal number with an optional sign, within 32 bits; false for anything else.
+inline bool InteiroReferencia(std::string_view ATexto, std::int32_t& AValor) {
+    if (ATexto.size() > 1 && ATexto.front() == '+' && ATexto[1] != '-')
+        ATexto.remove_prefix(1);
+    AValor = 0;
+    const auto [Ponteiro, Erro] =
+        std::from_chars(ATexto.data(), ATexto.data() + ATexto.size(), AValor);
+    return Erro == std::errc() && Ponteiro == ATexto.data() + ATexto.size();
+}
