@@ -8,6 +8,7 @@
 enum class TModoSolver : std::uint8_t {
     msRapido, // any solution, as soon as possible
     msOtimo,  // fewest pushes, then fewest moves among those
+    msCaracteristicas, // any solution, by a search in feature space (for the hardest levels)
 };
 
 struct TOpcoesSolver {

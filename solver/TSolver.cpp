@@ -1,6 +1,7 @@
 #include "TSolver.h"
 
 #include "TBusca.h"
+#include "TFessBusca.h"
 #include "TTabuleiroSolver.h"
 
 #include <algorithm>
@@ -69,11 +70,19 @@ TResultadoSolver TSolver::Resolver(const std::vector<std::string>& ALinhas,
     if (Caixotes == 0 || Caixotes > Tabuleiro.Destinos().size()) {
         Resultado.Estado = TEstadoSolver::esSemSolucao;
     } else {
-        TBusca Busca(Tabuleiro, AOpcoes);
-        Resultado = Busca.Procurar();
+        std::vector<std::pair<TCasa, int>> Empurroes;
+        if (AOpcoes.Modo == TModoSolver::msCaracteristicas) {
+            TFessBusca Busca(Tabuleiro, AOpcoes);
+            Resultado = Busca.Procurar();
+            Empurroes = Busca.Empurroes();
+        } else {
+            TBusca Busca(Tabuleiro, AOpcoes);
+            Resultado = Busca.Procurar();
+            Empurroes = Busca.Empurroes();
+        }
         if (Resultado.Estado == TEstadoSolver::esResolvido) {
-            Resultado.Solucao = Escrever(Tabuleiro, Busca.Empurroes());
-            Resultado.Empurroes = static_cast<int>(Busca.Empurroes().size());
+            Resultado.Solucao = Escrever(Tabuleiro, Empurroes);
+            Resultado.Empurroes = static_cast<int>(Empurroes.size());
             Resultado.Movimentos = static_cast<int>(Resultado.Solucao.size());
         }
     }

@@ -26,6 +26,7 @@ namespace {
 struct TPedido {
     double Tempo = 60.0;
     bool Otimo = false;
+    bool Caracteristicas = false;
     std::string Pasta = "/work/shared/levels";
     std::vector<std::string> Conjuntos = {"classic-90", "micro-1", "micro-2",
                                           "mixed-1",    "mixed-2", "mixed-3"};
@@ -54,6 +55,8 @@ bool LerArgumentos(int argc, char* argv[], TPedido& APedido) {
             APedido.Tempo = std::atof(argv[++I]);
         else if (Opcao == "--otimo")
             APedido.Otimo = true;
+        else if (Opcao == "--caracteristicas")
+            APedido.Caracteristicas = true;
         else if (Opcao == "--pasta" && TemValor)
             APedido.Pasta = argv[++I];
         else if (Opcao == "--conjuntos" && TemValor)
@@ -112,7 +115,7 @@ bool Assinatura(const TPedido& APedido) {
 std::string Tabela(const TPedido& APedido, const std::vector<TMedicaoConjunto>& AMedicoes,
                    long APicoProcessoKiB) {
     std::ostringstream T;
-    T << "Modo " << (APedido.Otimo ? "ótimo" : "rápido")
+    T << "Modo " << (APedido.Otimo ? "ótimo" : APedido.Caracteristicas ? "características" : "rápido")
       << ", limite por nível em tempo real, tabelas limitadas a 1 GiB por busca, "
       << APedido.Trabalhos << (APedido.Trabalhos == 1 ? " nível" : " níveis")
       << " de cada vez.\n\n";
@@ -162,7 +165,9 @@ int main(int argc, char* argv[]) {
     }
     if (!Pedido.SoAssinatura) {
         TOpcoesSolver Opcoes;
-        Opcoes.Modo = Pedido.Otimo ? TModoSolver::msOtimo : TModoSolver::msRapido;
+        Opcoes.Modo = Pedido.Otimo             ? TModoSolver::msOtimo
+                      : Pedido.Caracteristicas ? TModoSolver::msCaracteristicas
+                                               : TModoSolver::msRapido;
         Opcoes.MaxSegundos = Pedido.Tempo;
         std::vector<TMedicaoConjunto> Medicoes;
         for (const std::string& Pedaco : Pedido.Conjuntos) {

@@ -1,0 +1,382 @@
+#include "TFessBusca.h"
+
+#include <algorithm>
+
+namespace {
+std::uint64_t Misturar(std::uint64_t& AEstado) {
+    std::uint64_t Z = (AEstado += 0x9E3779B97F4A7C15ULL);
+    Z = (Z ^ (Z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    Z = (Z ^ (Z >> 27)) * 0x94D049BB133111EBULL;
+    return Z ^ (Z >> 31);
+}
+
+bool MaisTarde(const std::pair<std::uint64_t, std::uint32_t>& AA,
+               const std::pair<std::uint64_t, std::uint32_t>& AB) {
+    return AA.first > AB.first;
+}
+} // namespace
+
+TFessBusca::TFessBusca(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& AOpcoes)
+    : FTabuleiro(ATabuleiro), FOpcoes(AOpcoes), FOrcamento(AOpcoes.MaxBytes),
+      FTabela(FOrcamento, static_cast<int>(ATabuleiro.CaixotesIniciais().size())),
+      FEmparelhamento(ATabuleiro), FCongelamento(ATabuleiro), FOrdem(ATabuleiro),
+      FCurral(ATabuleiro), FGerador(ATabuleiro) {
+    const auto N = static_cast<std::size_t>(ATabuleiro.NumCasas());
+    std::uint64_t Semente = 0x4B61786F;
+    FChaveCaixote.resize(N);
+    FChaveJogador.resize(N);
+    for (std::size_t I = 0; I < N; ++I) {
+        FChaveCaixote[I] = Misturar(Semente);
+        FChaveJogador[I] = Misturar(Semente);
+    }
+    FOcupada.assign(N, 0);
+    FVisita.assign(N, 0);
+    FContagem.assign(N, 0);
+    FFila.reserve(N);
+}
+
+TResultadoSolver TFessBusca::Procurar() {
+    FInicio = std::chrono::steady_clock::now();
+    bool Continuar = CriarRaiz();
+    while (Continuar) {
+        // One move from every cell known when the round starts.
+        bool Algum = false;
+        const std::size_t Celulas = FCelulas.size();
+        for (std::size_t C = 0; C < Celulas && Continuar; ++C) {
+            if (DeveParar()) {
+                Continuar = false;
+                break;
+            }
+            Algum = TomarMovimento(FCelulas[C]) || Algum;
+            Continuar = FSolucao == NoNenhum && FParagem == TEstadoSolver::esSemSolucao;
+        }
+        if (Continuar && !Algum)
+            break;
+    }
+    TResultadoSolver Resultado;
+    Resultado.Estado = FSolucao != NoNenhum ? TEstadoSolver::esResolvido : FParagem;
+    Resultado.Nos = FTabela.Tamanho();
+    if (FSolucao != NoNenhum && !GuardarCaminho(FSolucao))
+        Resultado.Estado = TEstadoSolver::esSemSolucao;
+    Resultado.BytesPico = FOrcamento.Pico();
+    return Resultado;
+}
+
+bool TFessBusca::CriarRaiz() {
+    FCaixotes = FTabuleiro.CaixotesIniciais();
+    std::sort(FCaixotes.begin(), FCaixotes.end());
+    for (const TCasa Casa : FCaixotes)
+        FOcupada[Casa] = 1;
+    bool Perdida = false;
+    for (const TCasa Casa : FCaixotes)
+        Perdida = Perdida || FCongelamento.Perdida(Casa, FOcupada);
+    const int Limite =
+        FEmparelhamento.LimiteInferior(FCaixotes.data(), static_cast<int>(FCaixotes.size()));
+    AlcancarJogador(FTabuleiro.JogadorInicial());
+    TCasa Menor = FTabuleiro.JogadorInicial();
+    for (TCasa Casa = 0; Casa < Menor; ++Casa)
+        if (FVisita[Casa] == FMarca)
+            Menor = Casa;
+    const int Arrumados = FOrdem.Arrumados(FOcupada);
+    const int Regioes = ContarRegioes();
+    Descarregar();
+    if (Perdida || Limite == LimiteInfinito)
+        return false;
+    TNo Raiz{};
+    Raiz.Chave = FChaveJogador[Menor];
+    FFilhoCompacto.clear();
+    for (const TCasa Casa : FCaixotes) {
+        Raiz.Chave ^= FChaveCaixote[Casa];
+        FFilhoCompacto.push_back(static_cast<std::uint16_t>(Casa));
+    }
+    Raiz.Pai = NoNenhum;
+    Raiz.Jogador = static_cast<std::uint16_t>(Menor);
+    Raiz.Limite = static_cast<std::uint16_t>(Limite);
+    Raiz.Arrumados = static_cast<std::uint16_t>(Arrumados);
+    const std::uint32_t Indice = FTabela.Acrescentar(Raiz, FFilhoCompacto.data());
+    if (Indice == NoNenhum || !FOrcamento.Garantir(FInfo, 1)) {
+        FParagem = TEstadoSolver::esLimiteMemoria;
+        return false;
+    }
+    FInfo.push_back(TInfo{0, 0, 0, 0, 0, 0, static_cast<std::uint8_t>(std::min(Regioes, 255))});
+    if (Limite == 0) {
+        FSolucao = Indice;
+        return false;
+    }
+    Juntar(Indice);
+    return FParagem == TEstadoSolver::esSemSolucao;
+}
+
+// Takes the best move of the cell that leads to a position not seen before.
+// The cell may move in memory while a child is filed, so it is found again by
+// its index every time.
+bool TFessBusca::TomarMovimento(TCelula& ACelula) {
+    const std::size_t NumeroCelula = static_cast<std::size_t>(&ACelula - FCelulas.data());
+    for (;;) {
+        auto& Monte = FCelulas[NumeroCelula].Monte;
+        if (Monte.empty())
+            return false;
+        std::pop_heap(Monte.begin(), Monte.end(), MaisTarde);
+        const std::uint32_t Indice = Monte.back().second;
+        Monte.pop_back();
+        if (!FInfo[Indice].Gerada) {
+            if (!GerarMacros(Indice))
+                return false;
+            if (FInfo[Indice].NumMacros > 0) {
+                Monte.emplace_back(ChaveMonte(Indice), Indice);
+                std::push_heap(Monte.begin(), Monte.end(), MaisTarde);
+            }
+            continue;
+        }
+        TInfo& Info = FInfo[Indice];
+        const TMacro Macro = FMacros[Info.PrimeiraMacro + Info.ProximaMacro];
+        ++Info.ProximaMacro;
+        if (Info.ProximaMacro < Info.NumMacros) {
+            Monte.emplace_back(ChaveMonte(Indice), Indice);
+            std::push_heap(Monte.begin(), Monte.end(), MaisTarde);
+        }
+        const std::size_t Antes = FTabela.Tamanho();
+        AplicarMacro(Indice, Macro);
+        if (FTabela.Tamanho() > Antes || FSolucao != NoNenhum ||
+            FParagem != TEstadoSolver::esSemSolucao)
+            return true;
+    }
+}
+
+bool TFessBusca::GerarMacros(std::uint32_t AIndice) {
+    Carregar(AIndice);
+    const TNo No = FTabela.No(AIndice);
+    const bool Restrito = FCurral.Restringir(FOcupada, FVisita, FMarca, FCaixotes, FRestritos);
+    FGerador.Gerar(FOcupada, FVisita, FMarca, FCaixotes, Restrito ? &FRestritos : nullptr,
+                   FNovas);
+    FEmparelhamento.Preparar(FCaixotes.data(), static_cast<int>(FCaixotes.size()));
+    std::size_t Validas = 0;
+    for (TMacro Macro : FNovas) {
+        const TCasa De = FCaixotes[Macro.Caixote];
+        FOcupada[De] = 0;
+        FOcupada[Macro.Para] = 1;
+        const int Limite = FCongelamento.Perdida(Macro.Para, FOcupada)
+                               ? LimiteInfinito
+                               : FEmparelhamento.LimiteMovido(Macro.Caixote, Macro.Para);
+        if (Limite != LimiteInfinito) {
+            Macro.Limite = static_cast<std::uint16_t>(Limite);
+            Macro.Arrumados = static_cast<std::uint8_t>(std::min(FOrdem.Arrumados(FOcupada), 255));
+            Macro.Regioes = static_cast<std::uint8_t>(std::min(ContarRegioes(), 255));
+            Macro.Peso = 1;
+            FNovas[Validas++] = Macro;
+        }
+        FOcupada[Macro.Para] = 0;
+        FOcupada[De] = 1;
+    }
+    Descarregar();
+    FNovas.resize(std::min<std::size_t>(Validas, 0xFFFF));
+    Aconselhar(No, FInfo[AIndice], FNovas.data(), static_cast<int>(FNovas.size()));
+    std::stable_sort(FNovas.begin(), FNovas.end(), [](const TMacro& A, const TMacro& B) {
+        if (A.Peso != B.Peso)
+            return A.Peso < B.Peso;
+        if (A.Limite != B.Limite)
+            return A.Limite < B.Limite;
+        return A.Empurroes < B.Empurroes;
+    });
+    if (!FOrcamento.Garantir(FMacros, FMacros.size() + FNovas.size())) {
+        FParagem = TEstadoSolver::esLimiteMemoria;
+        return false;
+    }
+    TInfo& Info = FInfo[AIndice];
+    Info.PrimeiraMacro = static_cast<std::uint32_t>(FMacros.size());
+    Info.NumMacros = static_cast<std::uint16_t>(FNovas.size());
+    Info.ProximaMacro = 0;
+    Info.Gerada = 1;
+    FMacros.insert(FMacros.end(), FNovas.begin(), FNovas.end());
+    return true;
+}
+
+// Each advisor recommends at most one macro, which then costs nothing: the one
+// that fills the most targets in the planned order, and the one that joins the
+// most free regions.
+void TFessBusca::Aconselhar(const TNo& ANo, const TInfo& AInfo, TMacro* AMacros, int ANum) {
+    int Enchimento = -1;
+    int Ligacao = -1;
+    for (int I = 0; I < ANum; ++I) {
+        const TMacro& M = AMacros[I];
+        if (M.Arrumados > ANo.Arrumados &&
+            (Enchimento < 0 || M.Arrumados > AMacros[Enchimento].Arrumados ||
+             (M.Arrumados == AMacros[Enchimento].Arrumados &&
+              M.Empurroes < AMacros[Enchimento].Empurroes)))
+            Enchimento = I;
+        if (M.Regioes < AInfo.Regioes &&
+            (Ligacao < 0 || M.Regioes < AMacros[Ligacao].Regioes ||
+             (M.Regioes == AMacros[Ligacao].Regioes && M.Limite < AMacros[Ligacao].Limite)))
+            Ligacao = I;
+    }
+    if (Enchimento >= 0)
+        AMacros[Enchimento].Peso = 0;
+    if (Ligacao >= 0)
+        AMacros[Ligacao].Peso = 0;
+}
+
+// Fewest unrecommended moves first, then the lowest bound after the next macro,
+// then the oldest position.
+std::uint64_t TFessBusca::ChaveMonte(std::uint32_t AIndice) const {
+    const TInfo& Info = FInfo[AIndice];
+    std::uint64_t Peso = Info.Peso;
+    std::uint64_t Limite = FTabela.No(AIndice).Limite;
+    if (Info.Gerada && Info.ProximaMacro < Info.NumMacros) {
+        const TMacro& Macro = FMacros[Info.PrimeiraMacro + Info.ProximaMacro];
+        Peso += Macro.Peso;
+        Limite = Macro.Limite;
+    }
+    return (std::min<std::uint64_t>(Peso, 0xFFFF) << 48) | (Limite << 32) | AIndice;
+}
+
+void TFessBusca::Juntar(std::uint32_t AIndice) {
+    const TNo& No = FTabela.No(AIndice);
+    const std::uint32_t Caracteristicas = (static_cast<std::uint32_t>(No.Arrumados) << 8) |
+                                          FInfo[AIndice].Regioes;
+    auto [Posicao, Nova] =
+        FIndiceCelula.try_emplace(Caracteristicas, static_cast<std::uint32_t>(FCelulas.size()));
+    if (Nova)
+        FCelulas.emplace_back();
+    auto& Monte = FCelulas[Posicao->second].Monte;
+    if (!FOrcamento.Garantir(Monte, Monte.size() + 1)) {
+        FParagem = TEstadoSolver::esLimiteMemoria;
+        return;
+    }
+    Monte.emplace_back(ChaveMonte(AIndice), AIndice);
+    std::push_heap(Monte.begin(), Monte.end(), MaisTarde);
+}
+
+void TFessBusca::AplicarMacro(std::uint32_t APai, const TMacro& AMacro) {
+    const TNo Pai = FTabela.No(APai);
+    const std::uint16_t* Caixotes = FTabela.Caixotes(APai);
+    const TCasa De = Caixotes[AMacro.Caixote];
+    FFilhoCompacto.assign(Caixotes, Caixotes + FTabuleiro.CaixotesIniciais().size());
+    int K = AMacro.Caixote;
+    FFilhoCompacto[K] = AMacro.Para;
+    while (K > 0 && FFilhoCompacto[K - 1] > FFilhoCompacto[K]) {
+        std::swap(FFilhoCompacto[K - 1], FFilhoCompacto[K]);
+        --K;
+    }
+    while (K + 1 < static_cast<int>(FFilhoCompacto.size()) &&
+           FFilhoCompacto[K + 1] < FFilhoCompacto[K]) {
+        std::swap(FFilhoCompacto[K + 1], FFilhoCompacto[K]);
+        ++K;
+    }
+    TNo Filho{};
+    Filho.Chave = Pai.Chave ^ FChaveJogador[Pai.Jogador] ^ FChaveCaixote[De] ^
+                  FChaveCaixote[AMacro.Para] ^ FChaveJogador[AMacro.Jogador];
+    if (FTabela.Procurar(Filho.Chave, FFilhoCompacto.data(), AMacro.Jogador) != NoNenhum)
+        return;
+    Filho.Pai = APai;
+    Filho.Movimentos = Pai.Movimentos + AMacro.Empurroes;
+    Filho.Empurroes = static_cast<std::uint16_t>(std::min(Pai.Empurroes + 1, 0xFFFF));
+    Filho.Jogador = AMacro.Jogador;
+    Filho.CaixoteDe = static_cast<std::uint16_t>(De);
+    Filho.Limite = AMacro.Limite;
+    Filho.Arrumados = AMacro.Arrumados;
+    const std::uint32_t Novo = FTabela.Acrescentar(Filho, FFilhoCompacto.data());
+    if (Novo == NoNenhum || !FOrcamento.Garantir(FInfo, FInfo.size() + 1)) {
+        FParagem = TEstadoSolver::esLimiteMemoria;
+        return;
+    }
+    FInfo.push_back(TInfo{FInfo[APai].Peso + AMacro.Peso, 0, 0, 0, AMacro.Para, 0,
+                          AMacro.Regioes});
+    if (AMacro.Limite == 0) {
+        FSolucao = Novo;
+        return;
+    }
+    // A corral that needs pushes and offers none: lost, never filed.
+    Carregar(Novo);
+    const bool Perdida = FCurral.Restringir(FOcupada, FVisita, FMarca, FCaixotes, FRestritos) &&
+                         FRestritos.empty();
+    Descarregar();
+    if (Perdida) {
+        FInfo[Novo].Gerada = 1;
+        return;
+    }
+    Juntar(Novo);
+}
+
+void TFessBusca::Carregar(std::uint32_t AIndice) {
+    const std::uint16_t* Caixotes = FTabela.Caixotes(AIndice);
+    FCaixotes.assign(Caixotes, Caixotes + FTabuleiro.CaixotesIniciais().size());
+    for (const TCasa Casa : FCaixotes)
+        FOcupada[Casa] = 1;
+    AlcancarJogador(FTabela.No(AIndice).Jogador);
+}
+
+void TFessBusca::Descarregar() {
+    for (const TCasa Casa : FCaixotes)
+        FOcupada[Casa] = 0;
+}
+
+void TFessBusca::AlcancarJogador(TCasa ADe) {
+    ++FMarca;
+    FFila.clear();
+    FFila.push_back(ADe);
+    FVisita[ADe] = FMarca;
+    for (std::size_t I = 0; I < FFila.size(); ++I) {
+        for (int D = 0; D < 4; ++D) {
+            const TCasa Vizinha = FFila[I] + FTabuleiro.Deslocamento(D);
+            if (FVisita[Vizinha] == FMarca || FTabuleiro.Parede(Vizinha) || FOcupada[Vizinha])
+                continue;
+            FVisita[Vizinha] = FMarca;
+            FFila.push_back(Vizinha);
+        }
+    }
+}
+
+// Free regions of the board with the crates of FOcupada in place.
+int TFessBusca::ContarRegioes() {
+    ++FMarcaContagem;
+    int Regioes = 0;
+    for (TCasa Inicio = 0; Inicio < FTabuleiro.NumCasas(); ++Inicio) {
+        if (FTabuleiro.Parede(Inicio) || FOcupada[Inicio] || FContagem[Inicio] == FMarcaContagem)
+            continue;
+        ++Regioes;
+        FFila.clear();
+        FFila.push_back(Inicio);
+        FContagem[Inicio] = FMarcaContagem;
+        for (std::size_t I = 0; I < FFila.size(); ++I) {
+            for (int D = 0; D < 4; ++D) {
+                const TCasa Vizinha = FFila[I] + FTabuleiro.Deslocamento(D);
+                if (FContagem[Vizinha] == FMarcaContagem || FTabuleiro.Parede(Vizinha) ||
+                    FOcupada[Vizinha])
+                    continue;
+                FContagem[Vizinha] = FMarcaContagem;
+                FFila.push_back(Vizinha);
+            }
+        }
+    }
+    return Regioes;
+}
+
+bool TFessBusca::DeveParar() {
+    if (FOpcoes.Cancelar != nullptr && FOpcoes.Cancelar->load(std::memory_order_relaxed))
+        FParagem = TEstadoSolver::esCancelado;
+    else if (FOpcoes.MaxNos > 0 && FTabela.Tamanho() >= FOpcoes.MaxNos)
+        FParagem = TEstadoSolver::esLimiteNos;
+    else if (FOpcoes.MaxSegundos > 0 &&
+             std::chrono::duration<double>(std::chrono::steady_clock::now() - FInicio).count() >=
+                 FOpcoes.MaxSegundos)
+        FParagem = TEstadoSolver::esLimiteTempo;
+    return FParagem != TEstadoSolver::esSemSolucao;
+}
+
+bool TFessBusca::GuardarCaminho(std::uint32_t AFinal) {
+    std::vector<std::uint32_t> Caminho;
+    for (std::uint32_t I = AFinal; FTabela.No(I).Pai != NoNenhum; I = FTabela.No(I).Pai)
+        Caminho.push_back(I);
+    std::reverse(Caminho.begin(), Caminho.end());
+    FEmpurroes.clear();
+    for (const std::uint32_t Filho : Caminho) {
+        const TNo& No = FTabela.No(Filho);
+        Carregar(No.Pai);
+        const bool Feito = FGerador.Empurroes(FOcupada, FVisita, FMarca, No.CaixoteDe,
+                                              FInfo[Filho].Para, No.Jogador, FEmpurroes);
+        Descarregar();
+        if (!Feito)
+            return false;
+    }
+    return true;
+}

@@ -1,0 +1,96 @@
+// A search in feature space, after the FESS algorithm of Shoham and Schaeffer:
+// positions are grouped into cells by a few features of the position (targets
+// filled in the planned order, free regions of the board), and the search takes
+// one move from every cell in turn, so that no single idea of progress starves
+// the others. Inside a cell it takes the move whose path has the fewest moves that
+// no advisor recommended. Moves are macros: one crate carried anywhere it can go.
+//
+// Pruning is the sound kind (dead squares, freezes, impossible assignments,
+// PI-corrals), and every push is part of some macro, so a search that runs out of
+// moves is a proof that the level has no solution.
+#pragma once
+
+#include "TCongelamento.h"
+#include "TCurral.h"
+#include "TEmparelhamento.h"
+#include "TFessMacros.h"
+#include "TOpcoesSolver.h"
+#include "TOrcamentoMemoria.h"
+#include "TOrdemEnchimento.h"
+#include "TResultadoSolver.h"
+#include "TTabelaNos.h"
+#include "TTabuleiroSolver.h"
+
+#include <chrono>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+class TFessBusca {
+public:
+    TFessBusca(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& AOpcoes);
+
+    TResultadoSolver Procurar();
+    const std::vector<std::pair<TCasa, int>>& Empurroes() const { return FEmpurroes; }
+
+private:
+    struct TInfo {
+        std::uint32_t Peso;          // moves on the path that no advisor recommended
+        std::uint32_t PrimeiraMacro; // its macros in FMacros, once made
+        std::uint16_t NumMacros;
+        std::uint16_t ProximaMacro;
+        std::uint16_t Para;   // where the last macro left its crate
+        std::uint8_t Gerada;  // macros made
+        std::uint8_t Regioes; // free regions of the board
+    };
+    struct TCelula {
+        std::vector<std::pair<std::uint64_t, std::uint32_t>> Monte; // min-heap of positions
+    };
+
+    bool CriarRaiz();
+    bool TomarMovimento(TCelula& ACelula);
+    bool GerarMacros(std::uint32_t AIndice);
+    void Aconselhar(const TNo& ANo, const TInfo& AInfo, TMacro* AMacros, int ANum);
+    std::uint64_t ChaveMonte(std::uint32_t AIndice) const;
+    void Juntar(std::uint32_t AIndice);
+    void AplicarMacro(std::uint32_t APai, const TMacro& AMacro);
+    void Carregar(std::uint32_t AIndice);
+    void Descarregar();
+    void AlcancarJogador(TCasa ADe);
+    int ContarRegioes();
+    bool DeveParar();
+    bool GuardarCaminho(std::uint32_t AFinal);
+
+    const TTabuleiroSolver& FTabuleiro;
+    TOpcoesSolver FOpcoes;
+    TOrcamentoMemoria FOrcamento;
+    TTabelaNos FTabela;
+    TEmparelhamento FEmparelhamento;
+    TCongelamento FCongelamento;
+    TOrdemEnchimento FOrdem;
+    TCurral FCurral;
+    TFessMacros FGerador;
+    std::vector<TInfo> FInfo;
+    std::vector<TMacro> FMacros;
+    std::vector<TCelula> FCelulas;
+    std::unordered_map<std::uint32_t, std::uint32_t> FIndiceCelula;
+    std::vector<std::uint64_t> FChaveCaixote;
+    std::vector<std::uint64_t> FChaveJogador;
+
+    // Scratch of one position.
+    std::vector<std::uint8_t> FOcupada;
+    std::vector<std::uint32_t> FVisita;
+    std::uint32_t FMarca = 0;
+    std::vector<std::uint32_t> FContagem;
+    std::uint32_t FMarcaContagem = 0;
+    std::vector<TCasa> FFila;
+    std::vector<TCasa> FCaixotes;
+    std::vector<std::uint16_t> FFilhoCompacto;
+    std::vector<std::pair<int, int>> FRestritos;
+    std::vector<TMacro> FNovas;
+
+    TEstadoSolver FParagem = TEstadoSolver::esSemSolucao;
+    std::uint32_t FSolucao = NoNenhum;
+    std::chrono::steady_clock::time_point FInicio;
+    std::vector<std::pair<TCasa, int>> FEmpurroes;
+};

@@ -1,0 +1,146 @@
+#include "TFessMacros.h"
+
+#include <algorithm>
+
+TFessMacros::TFessMacros(const TTabuleiroSolver& ATabuleiro) : FTabuleiro(ATabuleiro) {
+    const auto N = static_cast<std::size_t>(ATabuleiro.NumCasas());
+    FEstadoMarca.assign(4 * N, 0);
+    FEstadoPai.assign(4 * N, -1);
+    FEstadoEmpurroes.assign(4 * N, 0);
+    FRegiao.assign(N, 0);
+    FVistoMarca.assign(N, 0);
+    FVistoRegioes.assign(4 * N, 0);
+    FVistoNum.assign(N, 0);
+    FFila.reserve(N);
+    FFilaEstados.reserve(4 * N);
+}
+
+template <class F>
+void TFessMacros::Percorrer(std::vector<std::uint8_t>& AOcupada,
+                            const std::vector<std::uint32_t>& AVisita, std::uint32_t AMarca,
+                            TCasa ACaixote, std::uint8_t APrimeiras, F&& AVisitar) {
+    ++FMarcaEstado;
+    FFilaEstados.clear();
+    const auto Juntar = [&](TCasa ACasa, int ADirecao, std::int32_t APai, int AEmpurroes) {
+        const std::int32_t Estado = ACasa * 4 + ADirecao;
+        if (FEstadoMarca[Estado] == FMarcaEstado)
+            return;
+        FEstadoMarca[Estado] = FMarcaEstado;
+        FEstadoPai[Estado] = APai;
+        FEstadoEmpurroes[Estado] = static_cast<std::uint16_t>(AEmpurroes);
+        FFilaEstados.push_back(Estado);
+    };
+    const auto Livre = [&](TCasa ACasa) {
+        return !FTabuleiro.Parede(ACasa) && !AOcupada[ACasa] && !FTabuleiro.Morta(ACasa);
+    };
+    for (int D = 0; D < 4; ++D) {
+        const TCasa Passo = FTabuleiro.Deslocamento(D);
+        if ((APrimeiras >> D & 1) && AVisita[ACaixote - Passo] == AMarca &&
+            Livre(ACaixote + Passo))
+            Juntar(ACaixote + Passo, D, -1, 1);
+    }
+    AOcupada[ACaixote] = 0;
+    for (std::size_t I = 0; I < FFilaEstados.size(); ++I) {
+        const std::int32_t Estado = FFilaEstados[I];
+        const TCasa Casa = Estado / 4;
+        const TCasa Jogador = Casa - FTabuleiro.Deslocamento(Estado % 4);
+        AOcupada[Casa] = 1;
+        const TCasa Menor = Regiao(Jogador, AOcupada);
+        AOcupada[Casa] = 0;
+        AVisitar(Estado, static_cast<std::uint16_t>(Menor));
+        for (int D = 0; D < 4; ++D) {
+            const TCasa Passo = FTabuleiro.Deslocamento(D);
+            if (FRegiao[Casa - Passo] == FMarcaRegiao && Livre(Casa + Passo))
+                Juntar(Casa + Passo, D, Estado, FEstadoEmpurroes[Estado] + 1);
+        }
+    }
+    AOcupada[ACaixote] = 1;
+}
+
+// Floods the keeper's region from ADe into FRegiao; gives its lowest square.
+TCasa TFessMacros::Regiao(TCasa ADe, const std::vector<std::uint8_t>& AOcupada) {
+    ++FMarcaRegiao;
+    FFila.clear();
+    FFila.push_back(ADe);
+    FRegiao[ADe] = FMarcaRegiao;
+    TCasa Menor = ADe;
+    for (std::size_t I = 0; I < FFila.size(); ++I) {
+        const TCasa Casa = FFila[I];
+        Menor = std::min(Menor, Casa);
+        for (int D = 0; D < 4; ++D) {
+            const TCasa Vizinha = Casa + FTabuleiro.Deslocamento(D);
+            if (FRegiao[Vizinha] == FMarcaRegiao || FTabuleiro.Parede(Vizinha) ||
+                AOcupada[Vizinha])
+                continue;
+            FRegiao[Vizinha] = FMarcaRegiao;
+            FFila.push_back(Vizinha);
+        }
+    }
+    return Menor;
+}
+
+void TFessMacros::Gerar(std::vector<std::uint8_t>& AOcupada,
+                        const std::vector<std::uint32_t>& AVisita, std::uint32_t AMarca,
+                        const std::vector<TCasa>& ACaixotes,
+                        const std::vector<std::pair<int, int>>* ARestritos,
+                        std::vector<TMacro>& AMacros) {
+    AMacros.clear();
+    std::uint32_t MarcaVisto = 0;
+    for (std::size_t K = 0; K < ACaixotes.size(); ++K) {
+        std::uint8_t Primeiras = 0xF;
+        if (ARestritos != nullptr) {
+            Primeiras = 0;
+            for (const auto& [Caixote, Direcao] : *ARestritos)
+                if (Caixote == static_cast<int>(K))
+                    Primeiras |= static_cast<std::uint8_t>(1u << Direcao);
+            if (Primeiras == 0)
+                continue;
+        }
+        const TCasa Origem = ACaixotes[K];
+        MarcaVisto = FMarcaEstado + 1; // one mark per crate, unique as the state mark
+        Percorrer(AOcupada, AVisita, AMarca, Origem, Primeiras,
+                  [&](std::int32_t AEstado, std::uint16_t AMenor) {
+                      const TCasa Casa = AEstado / 4;
+                      if (FVistoMarca[Casa] != MarcaVisto) {
+                          FVistoMarca[Casa] = MarcaVisto;
+                          FVistoNum[Casa] = 0;
+                      }
+                      std::uint16_t* Vistas = &FVistoRegioes[static_cast<std::size_t>(Casa) * 4];
+                      if (std::find(Vistas, Vistas + FVistoNum[Casa], AMenor) !=
+                          Vistas + FVistoNum[Casa])
+                          return;
+                      Vistas[FVistoNum[Casa]++] = AMenor;
+                      std::int32_t Primeiro = AEstado;
+                      while (FEstadoPai[Primeiro] >= 0)
+                          Primeiro = FEstadoPai[Primeiro];
+                      TMacro Macro{};
+                      Macro.Caixote = static_cast<std::uint16_t>(K);
+                      Macro.Para = static_cast<std::uint16_t>(Casa);
+                      Macro.Jogador = AMenor;
+                      Macro.Empurroes = FEstadoEmpurroes[AEstado];
+                      Macro.Primeira = static_cast<std::uint8_t>(Primeiro % 4);
+                      AMacros.push_back(Macro);
+                  });
+    }
+}
+
+bool TFessMacros::Empurroes(std::vector<std::uint8_t>& AOcupada,
+                            const std::vector<std::uint32_t>& AVisita, std::uint32_t AMarca,
+                            TCasa ACaixote, TCasa APara, std::uint16_t AJogador,
+                            std::vector<std::pair<TCasa, int>>& ASaida) {
+    std::int32_t Final = -1;
+    Percorrer(AOcupada, AVisita, AMarca, ACaixote, 0xF,
+              [&](std::int32_t AEstado, std::uint16_t AMenor) {
+                  if (Final < 0 && AEstado / 4 == APara && AMenor == AJogador)
+                      Final = AEstado;
+              });
+    if (Final < 0)
+        return false;
+    std::vector<std::pair<TCasa, int>> Inversa;
+    for (std::int32_t Estado = Final; Estado >= 0; Estado = FEstadoPai[Estado]) {
+        const int Direcao = Estado % 4;
+        Inversa.emplace_back(Estado / 4 - FTabuleiro.Deslocamento(Direcao), Direcao);
+    }
+    ASaida.insert(ASaida.end(), Inversa.rbegin(), Inversa.rend());
+    return true;
+}
