@@ -161,7 +161,6 @@ bool TFessBusca::GerarMacros(std::uint32_t AIndice) {
         if (Limite != LimiteInfinito) {
             Macro.Limite = static_cast<std::uint16_t>(Limite);
             Macro.Arrumados = static_cast<std::uint8_t>(std::min(FOrdem.Arrumados(FOcupada), 255));
-            Macro.Regioes = static_cast<std::uint8_t>(std::min(ContarRegioes(), 255));
             Macro.Peso = 1;
             FNovas[Validas++] = Macro;
         }

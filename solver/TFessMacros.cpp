@@ -2,16 +2,15 @@
 
 #include <algorithm>
 
-TFessMacros::TFessMacros(const TTabuleiroSolver& ATabuleiro) : FTabuleiro(ATabuleiro) {
+TFessMacros::TFessMacros(const TTabuleiroSolver& ATabuleiro) : FTabuleiro(ATabuleiro), FArticulacoes(ATabuleiro) {
     const auto N = static_cast<std::size_t>(ATabuleiro.NumCasas());
     FEstadoMarca.assign(4 * N, 0);
     FEstadoPai.assign(4 * N, -1);
     FEstadoEmpurroes.assign(4 * N, 0);
-    FRegiao.assign(N, 0);
+    FCoberto.assign(4 * N, 0);
     FVistoMarca.assign(N, 0);
     FVistoRegioes.assign(4 * N, 0);
     FVistoNum.assign(N, 0);
-    FFila.reserve(N);
     FFilaEstados.reserve(4 * N);
 }
 
@@ -40,43 +39,29 @@ void TFessMacros::Percorrer(std::vector<std::uint8_t>& AOcupada,
             Juntar(ACaixote + Passo, D, -1, 1);
     }
     AOcupada[ACaixote] = 0;
+    FArticulacoes.Construir(AOcupada);
     for (std::size_t I = 0; I < FFilaEstados.size(); ++I) {
         const std::int32_t Estado = FFilaEstados[I];
+        if (FCoberto[Estado] == FMarcaEstado)
+            continue;
         const TCasa Casa = Estado / 4;
-        const TCasa Jogador = Casa - FTabuleiro.Deslocamento(Estado % 4);
-        AOcupada[Casa] = 1;
-        const TCasa Menor = Regiao(Jogador, AOcupada);
-        AOcupada[Casa] = 0;
+        const TCasa Menor = FArticulacoes.Peca(Casa, Casa - FTabuleiro.Deslocamento(Estado % 4));
         AVisitar(Estado, static_cast<std::uint16_t>(Menor));
+        // The sides of the crate in the keeper's piece: each leads to the same
+        // places, so the first one met stands for all.
         for (int D = 0; D < 4; ++D) {
             const TCasa Passo = FTabuleiro.Deslocamento(D);
-            if (FRegiao[Casa - Passo] == FMarcaRegiao && Livre(Casa + Passo))
+            const TCasa Lado = Casa - Passo;
+            if (FTabuleiro.Parede(Lado) || AOcupada[Lado] || FArticulacoes.Peca(Casa, Lado) != Menor)
+                continue;
+            const std::int32_t EstadoLado = Casa * 4 + D;
+            FCoberto[EstadoLado] = FMarcaEstado;
+            FEstadoMarca[EstadoLado] = FMarcaEstado;
+            if (Livre(Casa + Passo))
                 Juntar(Casa + Passo, D, Estado, FEstadoEmpurroes[Estado] + 1);
         }
     }
     AOcupada[ACaixote] = 1;
-}
-
-// Floods the keeper's region from ADe into FRegiao; gives its lowest square.
-TCasa TFessMacros::Regiao(TCasa ADe, const std::vector<std::uint8_t>& AOcupada) {
-    ++FMarcaRegiao;
-    FFila.clear();
-    FFila.push_back(ADe);
-    FRegiao[ADe] = FMarcaRegiao;
-    TCasa Menor = ADe;
-    for (std::size_t I = 0; I < FFila.size(); ++I) {
-        const TCasa Casa = FFila[I];
-        Menor = std::min(Menor, Casa);
-        for (int D = 0; D < 4; ++D) {
-            const TCasa Vizinha = Casa + FTabuleiro.Deslocamento(D);
-            if (FRegiao[Vizinha] == FMarcaRegiao || FTabuleiro.Parede(Vizinha) ||
-                AOcupada[Vizinha])
-                continue;
-            FRegiao[Vizinha] = FMarcaRegiao;
-            FFila.push_back(Vizinha);
-        }
-    }
-    return Menor;
 }
 
 void TFessMacros::Gerar(std::vector<std::uint8_t>& AOcupada,
@@ -118,6 +103,8 @@ void TFessMacros::Gerar(std::vector<std::uint8_t>& AOcupada,
                       Macro.Para = static_cast<std::uint16_t>(Casa);
                       Macro.Jogador = AMenor;
                       Macro.Empurroes = FEstadoEmpurroes[AEstado];
+                      Macro.Regioes = static_cast<std::uint8_t>(
+                          std::min(FArticulacoes.RegioesSem(Casa), 255));
                       Macro.Primeira = static_cast<std::uint8_t>(Primeiro % 4);
                       AMacros.push_back(Macro);
                   });

@@ -4,6 +4,7 @@
 // gives two macros, since the positions differ.
 #pragma once
 
+#include "TArticulacoes.h"
 #include "TTabuleiroSolver.h"
 
 #include <cstdint>
@@ -45,17 +46,15 @@ private:
     template <class F>
     void Percorrer(std::vector<std::uint8_t>& AOcupada, const std::vector<std::uint32_t>& AVisita,
                    std::uint32_t AMarca, TCasa ACaixote, std::uint8_t APrimeiras, F&& AVisitar);
-    TCasa Regiao(TCasa ADe, const std::vector<std::uint8_t>& AOcupada);
 
     const TTabuleiroSolver& FTabuleiro;
+    TArticulacoes FArticulacoes;
     std::vector<std::uint32_t> FEstadoMarca;
     std::vector<std::int32_t> FEstadoPai;
     std::vector<std::uint16_t> FEstadoEmpurroes;
+    std::vector<std::uint32_t> FCoberto; // states whose region was already flooded
     std::uint32_t FMarcaEstado = 0;
     std::vector<std::int32_t> FFilaEstados;
-    std::vector<std::uint32_t> FRegiao;
-    std::uint32_t FMarcaRegiao = 0;
-    std::vector<TCasa> FFila;
     // Keeper regions already met at each square, so that a macro is made once.
     std::vector<std::uint32_t> FVistoMarca;
     std::vector<std::uint16_t> FVistoRegioes; // four per square
