@@ -21,7 +21,7 @@ TBusca::TBusca(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& AOpcoes)
       FOrcamento(AOpcoes.MaxBytes),
       FTabela(FOrcamento, static_cast<int>(ATabuleiro.CaixotesIniciais().size())),
       FEmparelhamento(ATabuleiro), FCongelamento(ATabuleiro), FOrdem(ATabuleiro),
-      FCurral(ATabuleiro) {
+      FCurral(ATabuleiro), FImpasse(ATabuleiro) {
     const auto N = static_cast<std::size_t>(ATabuleiro.NumCasas());
     std::uint64_t Semente = 0x4B61786F;
     FChaveCaixote.resize(N);
@@ -127,7 +127,11 @@ bool TBusca::Expandir(std::uint32_t AIndice) {
     ++FExpansoes;
     // Only the fast mode limits itself to a PI-corral: the pushes put first are
     // as many, but the walk between them may grow, which the optimal mode counts.
-    if (!FOtimo && FCurral.Restringir(FOcupada, FVisita, FMarca, FCaixotes, FRestritos)) {
+    const bool Restrito =
+        !FOtimo && FCurral.Restringir(FOcupada, FVisita, FMarca, FCaixotes, FRestritos);
+    if (!FOtimo && CurralPerdido(No.Jogador)) {
+        // No children: the position is lost.
+    } else if (Restrito) {
         for (const auto& [K, D] : FRestritos)
             GerarFilho(AIndice, K, D);
     } else {
@@ -141,6 +145,18 @@ bool TBusca::Expandir(std::uint32_t AIndice) {
     for (const TCasa Casa : FCaixotes)
         FOcupada[Casa] = 0;
     return FParagem == TEstadoSolver::esSemSolucao;
+}
+
+// Only the corrals that are not PI-corrals are left to prove: a PI-corral
+// without pushes has already left the position without children.
+bool TBusca::CurralPerdido(TCasa AJogador) {
+    for (int I = 0; I < FCurral.NumOutros(); ++I) {
+        std::uint32_t Marca = 0;
+        FCurral.Outro(I, FBarreiraCurral, Marca);
+        if (FImpasse.Perdido(FBarreiraCurral, FOcupada, AJogador, FCurral.Area(), Marca))
+            return true;
+    }
+    return false;
 }
 
 void TBusca::GerarFilho(std::uint32_t APai, int ACaixote, int ADirecao) {

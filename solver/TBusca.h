@@ -12,12 +12,14 @@
 //
 // Pruning keeps only what cannot lose a solution: dead squares, freeze deadlocks,
 // positions whose crates cannot all be matched to targets, and (fast mode) the
-// pushes that a PI-corral allows to wait.
+// pushes that a PI-corral allows to wait and the positions with a corral that a
+// small search proves lost (TImpasseCurral).
 #pragma once
 
 #include "TCongelamento.h"
 #include "TCurral.h"
 #include "TEmparelhamento.h"
+#include "TImpasseCurral.h"
 #include "TOpcoesSolver.h"
 #include "TOrcamentoMemoria.h"
 #include "TOrdemEnchimento.h"
@@ -48,6 +50,7 @@ private:
     bool Expandir(std::uint32_t AIndice);
     void GerarFilho(std::uint32_t APai, int ACaixote, int ADirecao);
     bool Abrir(std::uint32_t AIndice);
+    bool CurralPerdido(TCasa AJogador);
     std::uint64_t Prioridade(const TNo& ANo, std::uint32_t AIndice) const;
     void AlcancarJogador(TCasa ADe);
     std::uint16_t RegiaoNormalizada(TCasa ADe);
@@ -63,6 +66,8 @@ private:
     TCongelamento FCongelamento;
     TOrdemEnchimento FOrdem;
     TCurral FCurral;
+    TImpasseCurral FImpasse;
+    std::vector<TCasa> FBarreiraCurral;
     std::vector<std::pair<int, int>> FRestritos; // the pushes of the chosen PI-corral
     std::vector<TAberto> FAbertos;
     std::vector<std::uint64_t> FChaveCaixote;

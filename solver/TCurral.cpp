@@ -16,6 +16,8 @@ bool TCurral::Restringir(const std::vector<std::uint8_t>& AOcupada,
         FNumeroCaixote[ACaixotes[K]] = static_cast<std::uint32_t>(K + 1);
     bool Restrito = false;
     const std::uint32_t Primeira = FMarca + 1;
+    FOutros.clear();
+    FOutrosCaixotes.clear();
     for (const TCasa Caixote : ACaixotes) {
         for (int D = 0; D < 4; ++D) {
             const TCasa Vizinha = Caixote + FTabuleiro.Deslocamento(D);
@@ -24,8 +26,14 @@ bool TCurral::Restringir(const std::vector<std::uint8_t>& AOcupada,
                 continue;
             ++FMarca;
             Inundar(Vizinha, AOcupada, AVisita, AMarca);
-            if (!Examinar(AOcupada, AVisita, AMarca))
+            if (!Examinar(AOcupada, AVisita, AMarca)) {
+                if (FPrecisa) {
+                    FOutrosCaixotes.insert(FOutrosCaixotes.end(), FCaixotesBarreira.begin(),
+                                           FCaixotesBarreira.end());
+                    FOutros.emplace_back(FMarca, FOutrosCaixotes.size());
+                }
                 continue;
+            }
             if (!Restrito || FCandidatos.size() < AEmpurroes.size()) {
                 AEmpurroes = FCandidatos;
                 Restrito = true;
@@ -73,12 +81,12 @@ void TCurral::Inundar(TCasa ADe, const std::vector<std::uint8_t>& AOcupada,
 // pushes are then in FCandidatos.
 bool TCurral::Examinar(const std::vector<std::uint8_t>& AOcupada,
                        const std::vector<std::uint32_t>& AVisita, std::uint32_t AMarca) {
-    bool Precisa = false;
+    FPrecisa = false;
     for (const TCasa Casa : FFila)
-        Precisa = Precisa || FTabuleiro.Destino(Casa);
+        FPrecisa = FPrecisa || FTabuleiro.Destino(Casa);
     for (const TCasa Caixote : FCaixotesBarreira)
-        Precisa = Precisa || !FTabuleiro.Destino(Caixote);
-    if (!Precisa)
+        FPrecisa = FPrecisa || !FTabuleiro.Destino(Caixote);
+    if (!FPrecisa)
         return false;
     FCandidatos.clear();
     for (const TCasa Caixote : FCaixotesBarreira) {
@@ -100,4 +108,12 @@ bool TCurral::Examinar(const std::vector<std::uint8_t>& AOcupada,
         }
     }
     return true;
+}
+
+void TCurral::Outro(int AIndice, std::vector<TCasa>& ACaixotes, std::uint32_t& AMarca) const {
+    const auto I = static_cast<std::size_t>(AIndice);
+    const std::size_t Inicio = I == 0 ? 0 : FOutros[I - 1].second;
+    ACaixotes.assign(FOutrosCaixotes.begin() + static_cast<std::ptrdiff_t>(Inicio),
+                     FOutrosCaixotes.begin() + static_cast<std::ptrdiff_t>(FOutros[I].second));
+    AMarca = FOutros[I].first;
 }

@@ -28,6 +28,12 @@ public:
                     const std::vector<TCasa>& ACaixotes,
                     std::vector<std::pair<int, int>>& AEmpurroes);
 
+    // The corrals met by the last Restringir that need pushes but are not
+    // PI-corrals: their barrier crates, and the mark of their squares in Area().
+    int NumOutros() const { return static_cast<int>(FOutros.size()); }
+    void Outro(int AIndice, std::vector<TCasa>& ACaixotes, std::uint32_t& AMarca) const;
+    const std::vector<std::uint32_t>& Area() const { return FArea; }
+
 private:
     void Inundar(TCasa ADe, const std::vector<std::uint8_t>& AOcupada,
                  const std::vector<std::uint32_t>& AVisita, std::uint32_t AMarca);
@@ -42,4 +48,7 @@ private:
     std::vector<TCasa> FFila;
     std::vector<TCasa> FCaixotesBarreira;
     std::vector<std::pair<int, int>> FCandidatos;
+    bool FPrecisa = false;
+    std::vector<TCasa> FOutrosCaixotes;
+    std::vector<std::pair<std::uint32_t, std::size_t>> FOutros; // mark, end in FOutrosCaixotes
 };

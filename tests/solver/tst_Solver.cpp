@@ -24,6 +24,16 @@ std::vector<std::string> Bolso() {
     return Nivel({"########", "##    .#", "# $$  @#", "###   .#", "########"});
 }
 
+// The middle crate of the row can only go down into the pocket, pushed from the
+// square above it, which the keeper can never reach: the crates beside it hold it
+// and nothing is frozen. The corral of the pocket is not a PI-corral (the crates
+// beside the middle one stand where the keeper would push from), so only the
+// small search on the barrier and its neighbours proves it lost. The crate on the
+// left gives the keeper a push to make meanwhile.
+std::vector<std::string> Fila() {
+    return Nivel({"############", "###### #####", "#.$@ $$$ ..#", "######.#####", "############"});
+}
+
 TOpcoesSolver Opcoes(TModoSolver AModo) {
     TOpcoesSolver Opcoes;
     Opcoes.Modo = AModo;
@@ -44,7 +54,8 @@ private slots:
     void RapidoDaSolucaoQueOJogoAceita();
     void ProvaQueNaoHaSolucao_data();
     void ProvaQueNaoHaSolucao();
-    void CurralSemEmpurroesCortaARaiz();
+    void CurralPerdidoCortaARaiz_data();
+    void CurralPerdidoCortaARaiz();
     void NivelJaResolvidoDaSolucaoVazia();
     void SimuladorRecusaCaixaErrada();
 };
@@ -85,6 +96,10 @@ void TTesteSolver::RapidoDaSolucaoQueOJogoAceita_data() {
     // More targets than crates: solved once every crate stands on one.
     QTest::newRow("destinos a mais") << Nivel({"#######", "#. $ .#", "#  @  #", "#######"});
     QTest::newRow("sem paredes à volta") << Nivel({"@$ .", "    "});
+    // The pockets under the row are corrals that are not PI-corrals, and are not
+    // lost: the keeper walks round above the row and pushes down into them.
+    QTest::newRow("curral aberto por cima")
+        << Nivel({"#########", "#       #", "#@ $$$  #", "##.#.#.##", "#########"});
 }
 
 void TTesteSolver::RapidoDaSolucaoQueOJogoAceita() {
@@ -127,12 +142,20 @@ void TTesteSolver::ProvaQueNaoHaSolucao() {
 }
 
 // The fast mode expands only the pushes of a PI-corral; one that needs pushes and
-// offers none ends the search at the root, where the optimal mode must look on.
-void TTesteSolver::CurralSemEmpurroesCortaARaiz() {
-    const TResultadoSolver Rapido = TSolver::Resolver(Bolso(), Opcoes(TModoSolver::msRapido));
+// offers none, or a corral that the small search proves lost, ends the search at
+// the root, where the optimal mode must look on.
+void TTesteSolver::CurralPerdidoCortaARaiz_data() {
+    QTest::addColumn<std::vector<std::string>>("Linhas");
+    QTest::newRow("PI-curral sem empurrões") << Bolso();
+    QTest::newRow("curral que não é PI") << Fila();
+}
+
+void TTesteSolver::CurralPerdidoCortaARaiz() {
+    QFETCH(std::vector<std::string>, Linhas);
+    const TResultadoSolver Rapido = TSolver::Resolver(Linhas, Opcoes(TModoSolver::msRapido));
     QCOMPARE(Rapido.Estado, TEstadoSolver::esSemSolucao);
     QCOMPARE(Rapido.Nos, std::uint64_t{1});
-    const TResultadoSolver Otimo = TSolver::Resolver(Bolso(), Opcoes(TModoSolver::msOtimo));
+    const TResultadoSolver Otimo = TSolver::Resolver(Linhas, Opcoes(TModoSolver::msOtimo));
     QCOMPARE(Otimo.Estado, TEstadoSolver::esSemSolucao);
     QVERIFY(Otimo.Nos > 1);
 }
