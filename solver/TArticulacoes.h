@@ -33,10 +33,10 @@ private:
 
     const TTabuleiroSolver& FTabuleiro;
     int FRegioes = 0;
-    std::vector<std::uint32_t> FOrdem;  // discovery number, from 1; 0 for squares not free
-    std::vector<std::uint32_t> FBaixo;  // lowest discovery number reachable by one back edge
+    std::vector<std::uint32_t> FOrdem;   // discovery number, from 1; 0 for squares not free
+    std::vector<std::uint32_t> FBaixo;   // lowest discovery number reachable by one back edge
     std::vector<std::uint32_t> FTamanho; // squares in the subtree
-    std::vector<TCasa> FMenor;          // lowest square in the subtree
+    std::vector<TCasa> FMenor;           // lowest square in the subtree
     std::vector<TCasa> FPai;
     std::vector<std::uint32_t> FInicioRegiao; // discovery number of the region's root
     std::vector<std::uint32_t> FFimRegiao;    // last discovery number of the region

@@ -147,8 +147,7 @@ bool TFessBusca::GerarMacros(std::uint32_t AIndice) {
     Carregar(AIndice);
     const TNo No = FTabela.No(AIndice);
     const bool Restrito = FCurral.Restringir(FOcupada, FVisita, FMarca, FCaixotes, FRestritos);
-    FGerador.Gerar(FOcupada, FVisita, FMarca, FCaixotes, Restrito ? &FRestritos : nullptr,
-                   FNovas);
+    FGerador.Gerar(FOcupada, FVisita, FMarca, FCaixotes, Restrito ? &FRestritos : nullptr, FNovas);
     FEmparelhamento.Preparar(FCaixotes.data(), static_cast<int>(FCaixotes.size()));
     std::size_t Validas = 0;
     for (TMacro Macro : FNovas) {
@@ -230,8 +229,8 @@ std::uint64_t TFessBusca::ChaveMonte(std::uint32_t AIndice) const {
 
 void TFessBusca::Juntar(std::uint32_t AIndice) {
     const TNo& No = FTabela.No(AIndice);
-    const std::uint32_t Caracteristicas = (static_cast<std::uint32_t>(No.Arrumados) << 8) |
-                                          FInfo[AIndice].Regioes;
+    const std::uint32_t Caracteristicas =
+        (static_cast<std::uint32_t>(No.Arrumados) << 8) | FInfo[AIndice].Regioes;
     auto [Posicao, Nova] =
         FIndiceCelula.try_emplace(Caracteristicas, static_cast<std::uint32_t>(FCelulas.size()));
     if (Nova)
@@ -278,16 +277,15 @@ void TFessBusca::AplicarMacro(std::uint32_t APai, const TMacro& AMacro) {
         FParagem = TEstadoSolver::esLimiteMemoria;
         return;
     }
-    FInfo.push_back(TInfo{FInfo[APai].Peso + AMacro.Peso, 0, 0, 0, AMacro.Para, 0,
-                          AMacro.Regioes});
+    FInfo.push_back(TInfo{FInfo[APai].Peso + AMacro.Peso, 0, 0, 0, AMacro.Para, 0, AMacro.Regioes});
     if (AMacro.Limite == 0) {
         FSolucao = Novo;
         return;
     }
     // A corral that needs pushes and offers none: lost, never filed.
     Carregar(Novo);
-    const bool Perdida = FCurral.Restringir(FOcupada, FVisita, FMarca, FCaixotes, FRestritos) &&
-                         FRestritos.empty();
+    const bool Perdida =
+        FCurral.Restringir(FOcupada, FVisita, FMarca, FCaixotes, FRestritos) && FRestritos.empty();
     Descarregar();
     if (Perdida) {
         FInfo[Novo].Gerada = 1;

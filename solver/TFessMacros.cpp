@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-TFessMacros::TFessMacros(const TTabuleiroSolver& ATabuleiro) : FTabuleiro(ATabuleiro), FArticulacoes(ATabuleiro) {
+TFessMacros::TFessMacros(const TTabuleiroSolver& ATabuleiro)
+    : FTabuleiro(ATabuleiro), FArticulacoes(ATabuleiro) {
     const auto N = static_cast<std::size_t>(ATabuleiro.NumCasas());
     FEstadoMarca.assign(4 * N, 0);
     FEstadoPai.assign(4 * N, -1);
@@ -34,8 +35,7 @@ void TFessMacros::Percorrer(std::vector<std::uint8_t>& AOcupada,
     };
     for (int D = 0; D < 4; ++D) {
         const TCasa Passo = FTabuleiro.Deslocamento(D);
-        if ((APrimeiras >> D & 1) && AVisita[ACaixote - Passo] == AMarca &&
-            Livre(ACaixote + Passo))
+        if ((APrimeiras >> D & 1) && AVisita[ACaixote - Passo] == AMarca && Livre(ACaixote + Passo))
             Juntar(ACaixote + Passo, D, -1, 1);
     }
     AOcupada[ACaixote] = 0;
@@ -52,7 +52,8 @@ void TFessMacros::Percorrer(std::vector<std::uint8_t>& AOcupada,
         for (int D = 0; D < 4; ++D) {
             const TCasa Passo = FTabuleiro.Deslocamento(D);
             const TCasa Lado = Casa - Passo;
-            if (FTabuleiro.Parede(Lado) || AOcupada[Lado] || FArticulacoes.Peca(Casa, Lado) != Menor)
+            if (FTabuleiro.Parede(Lado) || AOcupada[Lado] ||
+                FArticulacoes.Peca(Casa, Lado) != Menor)
                 continue;
             const std::int32_t EstadoLado = Casa * 4 + D;
             FCoberto[EstadoLado] = FMarcaEstado;
@@ -103,8 +104,8 @@ void TFessMacros::Gerar(std::vector<std::uint8_t>& AOcupada,
                       Macro.Para = static_cast<std::uint16_t>(Casa);
                       Macro.Jogador = AMenor;
                       Macro.Empurroes = FEstadoEmpurroes[AEstado];
-                      Macro.Regioes = static_cast<std::uint8_t>(
-                          std::min(FArticulacoes.RegioesSem(Casa), 255));
+                      Macro.Regioes =
+                          static_cast<std::uint8_t>(std::min(FArticulacoes.RegioesSem(Casa), 255));
                       Macro.Primeira = static_cast<std::uint8_t>(Primeiro % 4);
                       AMacros.push_back(Macro);
                   });

@@ -6,9 +6,10 @@
 #include <cstdint>
 
 enum class TModoSolver : std::uint8_t {
-    msRapido, // any solution, as soon as possible
-    msOtimo,  // fewest pushes, then fewest moves among those
-    msCaracteristicas, // any solution, by a search in feature space (for the hardest levels)
+    msRapido,          // any solution, as soon as possible: the next two at once, on two threads
+    msOtimo,           // fewest pushes, then fewest moves among those
+    msCaracteristicas, // any solution, by the feature-space search alone
+    msMelhorPrimeiro,  // any solution, by the best-first push search alone
 };
 
 struct TOpcoesSolver {

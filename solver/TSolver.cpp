@@ -1,6 +1,7 @@
 #include "TSolver.h"
 
 #include "TBusca.h"
+#include "TCarteira.h"
 #include "TFessBusca.h"
 #include "TTabuleiroSolver.h"
 
@@ -71,7 +72,9 @@ TResultadoSolver TSolver::Resolver(const std::vector<std::string>& ALinhas,
         Resultado.Estado = TEstadoSolver::esSemSolucao;
     } else {
         std::vector<std::pair<TCasa, int>> Empurroes;
-        if (AOpcoes.Modo == TModoSolver::msCaracteristicas) {
+        if (AOpcoes.Modo == TModoSolver::msRapido) {
+            Resultado = TCarteira::Procurar(Tabuleiro, AOpcoes, Empurroes);
+        } else if (AOpcoes.Modo == TModoSolver::msCaracteristicas) {
             TFessBusca Busca(Tabuleiro, AOpcoes);
             Resultado = Busca.Procurar();
             Empurroes = Busca.Empurroes();

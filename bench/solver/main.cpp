@@ -5,7 +5,8 @@
 //
 // A set named "nome:S" in --conjuntos has a limit of S seconds of its own.
 //
-//   kaxo-bench-solver [--tempo S] [--otimo] [--pasta DIR] [--conjuntos a,b,...]
+//   kaxo-bench-solver [--tempo S] [--otimo | --caracteristicas | --melhor-primeiro] [--pasta DIR]
+//   [--conjuntos a,b,...]
 //                     [--doc FICHEIRO | --doc -] [--assinatura] [--niveis] [--trabalhos N]
 
 #include "TLeitorColeccao.h"
@@ -27,6 +28,7 @@ struct TPedido {
     double Tempo = 60.0;
     bool Otimo = false;
     bool Caracteristicas = false;
+    bool MelhorPrimeiro = false;
     std::string Pasta = "/work/shared/levels";
     std::vector<std::string> Conjuntos = {"classic-90", "micro-1", "micro-2",
                                           "mixed-1",    "mixed-2", "mixed-3"};
@@ -57,6 +59,8 @@ bool LerArgumentos(int argc, char* argv[], TPedido& APedido) {
             APedido.Otimo = true;
         else if (Opcao == "--caracteristicas")
             APedido.Caracteristicas = true;
+        else if (Opcao == "--melhor-primeiro")
+            APedido.MelhorPrimeiro = true;
         else if (Opcao == "--pasta" && TemValor)
             APedido.Pasta = argv[++I];
         else if (Opcao == "--conjuntos" && TemValor)
@@ -115,7 +119,11 @@ bool Assinatura(const TPedido& APedido) {
 std::string Tabela(const TPedido& APedido, const std::vector<TMedicaoConjunto>& AMedicoes,
                    long APicoProcessoKiB) {
     std::ostringstream T;
-    T << "Modo " << (APedido.Otimo ? "ótimo" : APedido.Caracteristicas ? "características" : "rápido")
+    T << "Modo "
+      << (APedido.Otimo             ? "ótimo"
+          : APedido.Caracteristicas ? "características"
+          : APedido.MelhorPrimeiro  ? "melhor primeiro"
+                                    : "rápido (as duas buscas, uma por núcleo)")
       << ", limite por nível em tempo real, tabelas limitadas a 1 GiB por busca, "
       << APedido.Trabalhos << (APedido.Trabalhos == 1 ? " nível" : " níveis")
       << " de cada vez.\n\n";
@@ -158,7 +166,8 @@ void EscreverDoc(const std::string& ACaminho, const std::string& ATabela) {
 int main(int argc, char* argv[]) {
     TPedido Pedido;
     if (!LerArgumentos(argc, argv, Pedido)) {
-        std::fprintf(stderr, "uso: kaxo-bench-solver [--tempo S] [--otimo] [--pasta DIR] "
+        std::fprintf(stderr, "uso: kaxo-bench-solver [--tempo S] "
+                             "[--otimo|--caracteristicas|--melhor-primeiro] [--pasta DIR] "
                              "[--conjuntos a,b] [--doc FICHEIRO|-] [--assinatura] [--niveis] "
                              "[--trabalhos N]\n");
         return 2;
@@ -167,6 +176,7 @@ int main(int argc, char* argv[]) {
         TOpcoesSolver Opcoes;
         Opcoes.Modo = Pedido.Otimo             ? TModoSolver::msOtimo
                       : Pedido.Caracteristicas ? TModoSolver::msCaracteristicas
+                      : Pedido.MelhorPrimeiro  ? TModoSolver::msMelhorPrimeiro
                                                : TModoSolver::msRapido;
         Opcoes.MaxSegundos = Pedido.Tempo;
         std::vector<TMedicaoConjunto> Medicoes;

@@ -55,17 +55,16 @@ void TTesteArticulacoes::ConcordaComInundacao_data() {
     QTest::newRow("corredor") << std::vector<std::string>{"#########", "#@     .#", "#########"}
                               << 0;
     QTest::newRow("anel com cauda")
-        << std::vector<std::string>{"#########", "#@    # #", "# ### # #", "#     ..#",
-                                    "###### ##", "#########"}
+        << std::vector<std::string>{"#########", "#@    # #", "# ### # #",
+                                    "#     ..#", "###### ##", "#########"}
         << 0;
     QTest::newRow("sala com pilares")
-        << std::vector<std::string>{"##########", "#@ #  #  #", "#   ##   #", "# #    # #",
-                                    "#   ## . #", "##########"}
+        << std::vector<std::string>{"##########", "#@ #  #  #", "#   ##   #",
+                                    "# #    # #", "#   ## . #", "##########"}
         << 6;
-    QTest::newRow("sala aberta")
-        << std::vector<std::string>{"#########", "#@      #", "#       #", "#       #",
-                                    "#      .#", "#########"}
-        << 12;
+    QTest::newRow("sala aberta") << std::vector<std::string>{"#########", "#@      #", "#       #",
+                                                             "#       #", "#      .#", "#########"}
+                                 << 12;
 }
 
 void TTesteArticulacoes::ConcordaComInundacao() {

@@ -141,7 +141,7 @@ void TTesteSolver::ProvaQueNaoHaSolucao() {
     QVERIFY(R.Solucao.empty());
 }
 
-// The fast mode expands only the pushes of a PI-corral; one that needs pushes and
+// The best-first search expands only the pushes of a PI-corral; one that needs pushes and
 // offers none, or a corral that the small search proves lost, ends the search at
 // the root, where the optimal mode must look on.
 void TTesteSolver::CurralPerdidoCortaARaiz_data() {
@@ -152,7 +152,8 @@ void TTesteSolver::CurralPerdidoCortaARaiz_data() {
 
 void TTesteSolver::CurralPerdidoCortaARaiz() {
     QFETCH(std::vector<std::string>, Linhas);
-    const TResultadoSolver Rapido = TSolver::Resolver(Linhas, Opcoes(TModoSolver::msRapido));
+    const TResultadoSolver Rapido =
+        TSolver::Resolver(Linhas, Opcoes(TModoSolver::msMelhorPrimeiro));
     QCOMPARE(Rapido.Estado, TEstadoSolver::esSemSolucao);
     QCOMPARE(Rapido.Nos, std::uint64_t{1});
     const TResultadoSolver Otimo = TSolver::Resolver(Linhas, Opcoes(TModoSolver::msOtimo));

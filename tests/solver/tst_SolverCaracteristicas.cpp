@@ -52,10 +52,12 @@ void TTesteSolverCaracteristicas::SolucaoQueOJogoAceita_data() {
     QTest::addColumn<int>("MinimoEmpurroes");
     QTest::newRow("um empurrão") << Nivel({"#####", "#@$.#", "#####"}) << 1;
     // The crate goes down and then left, the keeper walking round between: three pushes.
-    QTest::newRow("esquina")
-        << Nivel({"#######", "#@    #", "# $## #", "#  ## #", "#.    #", "#######"}) << 3;
-    QTest::newRow("sala") << Nivel(
-        {"########", "#  .   #", "# $$ . #", "#. $ @ #", "#  $.  #", "########"}) << 4;
+    QTest::newRow("esquina") << Nivel({"#######", "#@    #", "# $## #", "#  ## #", "#.    #",
+                                       "#######"})
+                             << 3;
+    QTest::newRow("sala") << Nivel({"########", "#  .   #", "# $$ . #", "#. $ @ #", "#  $.  #",
+                                    "########"})
+                          << 4;
     QTest::newRow("destinos a mais") << Nivel({"#######", "#. $ .#", "#  @  #", "#######"}) << 1;
     QTest::newRow("sem paredes à volta") << Nivel({"@$ .", "    "}) << 1;
     QTest::newRow("já resolvido") << Nivel({"#####", "#@*.#", "#####"}) << 0;

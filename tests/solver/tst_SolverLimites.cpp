@@ -1,11 +1,14 @@
 // The limits a caller sets are kept: cancellation, memory bound, node budget and
 // time, each ending the search with its own state and no solution.
 
+#include "TSimuladorSolver.h"
 #include "TSolver.h"
 
 #include <QTest>
 #include <atomic>
 #include <thread>
+
+Q_DECLARE_METATYPE(TModoSolver)
 
 namespace {
 // An open room with many crates: far more positions than any test lets the
@@ -29,6 +32,8 @@ class TTesteSolverLimites : public QObject {
 
 private slots:
     void CancelamentoNoutraLinha();
+    void CancelamentoDasDuasBuscas();
+    void CancelamentoAntesDeComecar_data();
     void CancelamentoAntesDeComecar();
     void LimiteDeMemoria_data();
     void LimiteDeMemoria();
@@ -50,13 +55,45 @@ void TTesteSolverLimites::CancelamentoNoutraLinha() {
     QVERIFY(Resultado.Nos > 1);
 }
 
-void TTesteSolverLimites::CancelamentoAntesDeComecar() {
-    std::atomic<bool> Cancelar{true};
+// The fast mode runs two searches on their own threads: the caller's flag must
+// reach both, and the answer must be whole either way.
+void TTesteSolverLimites::CancelamentoDasDuasBuscas() {
+    std::atomic<bool> Cancelar{false};
     TOpcoesSolver Opcoes = SemLimites(TModoSolver::msRapido);
+    Opcoes.Cancelar = &Cancelar;
+    TResultadoSolver Resultado;
+    std::thread Linha([&] { Resultado = TSolver::Resolver(SalaGrande, Opcoes); });
+    QTest::qWait(20);
+    Cancelar = true;
+    Linha.join();
+    if (Resultado.Estado == TEstadoSolver::esResolvido) {
+        QVERIFY(TSimuladorSolver::Verificar(SalaGrande, Resultado.Solucao));
+    } else {
+        QCOMPARE(Resultado.Estado, TEstadoSolver::esCancelado);
+        QVERIFY(Resultado.Solucao.empty());
+    }
+    QVERIFY(Resultado.Nos >= 2);
+}
+
+void TTesteSolverLimites::CancelamentoAntesDeComecar_data() {
+    QTest::addColumn<TModoSolver>("Modo");
+    QTest::addColumn<int>("Buscas");
+    QTest::newRow("rápido") << TModoSolver::msRapido << 2;
+    QTest::newRow("ótimo") << TModoSolver::msOtimo << 1;
+    QTest::newRow("características") << TModoSolver::msCaracteristicas << 1;
+    QTest::newRow("melhor primeiro") << TModoSolver::msMelhorPrimeiro << 1;
+}
+
+// Each search stores its start position and looks no further.
+void TTesteSolverLimites::CancelamentoAntesDeComecar() {
+    QFETCH(TModoSolver, Modo);
+    QFETCH(int, Buscas);
+    std::atomic<bool> Cancelar{true};
+    TOpcoesSolver Opcoes = SemLimites(Modo);
     Opcoes.Cancelar = &Cancelar;
     const TResultadoSolver Resultado = TSolver::Resolver(SalaGrande, Opcoes);
     QCOMPARE(Resultado.Estado, TEstadoSolver::esCancelado);
-    QCOMPARE(Resultado.Nos, std::uint64_t{1});
+    QCOMPARE(Resultado.Nos, static_cast<std::uint64_t>(Buscas));
 }
 
 void TTesteSolverLimites::LimiteDeMemoria_data() {

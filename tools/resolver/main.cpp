@@ -116,8 +116,10 @@ int main(int argc, char* argv[]) {
     Parser.addHelpOption();
     Parser.addPositionalArgument("ficheiros", "Ficheiros de níveis.", "FICHEIRO...");
     const QCommandLineOption Otimo("otimo", "Menos empurrões, e depois menos movimentos.");
-    const QCommandLineOption Caracteristicas(
-        "caracteristicas", "Busca no espaço de características (níveis difíceis).");
+    const QCommandLineOption Caracteristicas("caracteristicas",
+                                             "Só a busca no espaço de características.");
+    const QCommandLineOption MelhorPrimeiro("melhor-primeiro",
+                                            "Só a busca do melhor primeiro, empurrão a empurrão.");
     const QCommandLineOption Tempo("tempo", "Segundos por nível (0: sem limite).", "s", "60");
     const QCommandLineOption Memoria("memoria", "MiB para as tabelas da busca.", "MiB", "1024");
     const QCommandLineOption Nos("nos", "Nós por nível (0: sem limite).", "n", "0");
@@ -126,12 +128,14 @@ int main(int argc, char* argv[]) {
                                     "letras");
     const QCommandLineOption Saida("saida", "Ficheiro das soluções.", "ficheiro", "solucoes.txt");
     const QCommandLineOption Silencio("sem-progresso", "Não mostra o progresso.");
-    Parser.addOptions({Otimo, Caracteristicas, Tempo, Memoria, Nos, Niveis, Inicio, Saida, Silencio});
+    Parser.addOptions({Otimo, Caracteristicas, MelhorPrimeiro, Tempo, Memoria, Nos, Niveis, Inicio,
+                       Saida, Silencio});
     Parser.process(Aplicacao);
 
     TPedido Pedido;
     Pedido.Opcoes.Modo = Parser.isSet(Otimo)             ? TModoSolver::msOtimo
                          : Parser.isSet(Caracteristicas) ? TModoSolver::msCaracteristicas
+                         : Parser.isSet(MelhorPrimeiro)  ? TModoSolver::msMelhorPrimeiro
                                                          : TModoSolver::msRapido;
     Pedido.Opcoes.MaxSegundos = Parser.value(Tempo).toDouble();
     Pedido.Opcoes.MaxBytes = static_cast<std::size_t>(Parser.value(Memoria).toULongLong()) << 20;
