@@ -27,6 +27,7 @@
 #include "TTabelaNos.h"
 #include "TTabuleiroSolver.h"
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <vector>
@@ -54,6 +55,8 @@ private:
     std::uint64_t Prioridade(const TNo& ANo, std::uint32_t AIndice) const;
     void AlcancarJogador(TCasa ADe);
     std::uint16_t RegiaoNormalizada(TCasa ADe);
+    void MarcarArticulacoes(TCasa ARaiz);
+    std::uint16_t RegiaoFilho(TCasa ACasa, TCasa APara);
     bool DeveParar();
     void GuardarCaminho(std::uint32_t AFinal);
 
@@ -79,6 +82,13 @@ private:
     std::vector<std::uint16_t> FPassos;
     std::uint32_t FMarca = 0;
     std::vector<std::uint32_t> FVisitaFilho; // a child's keeper region, for normalising
+    // The cut squares of the parent's region (== FMarca) and its two lowest squares.
+    std::vector<std::uint32_t> FArticulacao;
+    std::vector<std::uint32_t> FDescoberta;
+    std::vector<std::uint32_t> FBaixo;
+    std::vector<TCasa> FPaiArvore;
+    std::vector<std::pair<TCasa, int>> FPilha;
+    std::array<TCasa, 2> FMenores{};
     std::uint32_t FMarcaFilho = 0;
     std::vector<TCasa> FFila;
     std::vector<TCasa> FCaixotes;
