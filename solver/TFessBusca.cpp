@@ -129,7 +129,7 @@ bool TFessBusca::TomarMovimento(TCelula& ACelula) {
             continue;
         }
         TInfo& Info = FInfo[Indice];
-        const TMacro Macro = FMacros[Info.PrimeiraMacro + Info.ProximaMacro];
+        const TMacroGuardada Macro = FMacros[Info.PrimeiraMacro + Info.ProximaMacro];
         ++Info.ProximaMacro;
         if (Info.ProximaMacro < Info.NumMacros) {
             Monte.emplace_back(ChaveMonte(Indice), Indice);
@@ -185,7 +185,9 @@ bool TFessBusca::GerarMacros(std::uint32_t AIndice) {
     Info.NumMacros = static_cast<std::uint16_t>(FNovas.size());
     Info.ProximaMacro = 0;
     Info.Gerada = 1;
-    FMacros.insert(FMacros.end(), FNovas.begin(), FNovas.end());
+    for (const TMacro& Macro : FNovas)
+        FMacros.push_back({Macro.Para, Macro.Jogador, Macro.Limite,
+                           static_cast<std::uint16_t>(Macro.Caixote | Macro.Peso << 15)});
     return true;
 }
 
@@ -220,8 +222,8 @@ std::uint64_t TFessBusca::ChaveMonte(std::uint32_t AIndice) const {
     std::uint64_t Peso = Info.Peso;
     std::uint64_t Limite = FTabela.No(AIndice).Limite;
     if (Info.Gerada && Info.ProximaMacro < Info.NumMacros) {
-        const TMacro& Macro = FMacros[Info.PrimeiraMacro + Info.ProximaMacro];
-        Peso += Macro.Peso;
+        const TMacroGuardada& Macro = FMacros[Info.PrimeiraMacro + Info.ProximaMacro];
+        Peso += Macro.CaixotePeso >> 15;
         Limite = Macro.Limite;
     }
     return (std::min<std::uint64_t>(Peso, 0xFFFF) << 48) | (Limite << 32) | AIndice;
@@ -244,12 +246,13 @@ void TFessBusca::Juntar(std::uint32_t AIndice) {
     std::push_heap(Monte.begin(), Monte.end(), MaisTarde);
 }
 
-void TFessBusca::AplicarMacro(std::uint32_t APai, const TMacro& AMacro) {
+void TFessBusca::AplicarMacro(std::uint32_t APai, const TMacroGuardada& AMacro) {
     const TNo Pai = FTabela.No(APai);
     const std::uint16_t* Caixotes = FTabela.Caixotes(APai);
-    const TCasa De = Caixotes[AMacro.Caixote];
+    const int Caixote = AMacro.CaixotePeso & 0x7FFF;
+    const TCasa De = Caixotes[Caixote];
     FFilhoCompacto.assign(Caixotes, Caixotes + FTabuleiro.CaixotesIniciais().size());
-    int K = AMacro.Caixote;
+    int K = Caixote;
     FFilhoCompacto[K] = AMacro.Para;
     while (K > 0 && FFilhoCompacto[K - 1] > FFilhoCompacto[K]) {
         std::swap(FFilhoCompacto[K - 1], FFilhoCompacto[K]);
@@ -266,24 +269,25 @@ void TFessBusca::AplicarMacro(std::uint32_t APai, const TMacro& AMacro) {
     if (FTabela.Procurar(Filho.Chave, FFilhoCompacto.data(), AMacro.Jogador) != NoNenhum)
         return;
     Filho.Pai = APai;
-    Filho.Movimentos = Pai.Movimentos + AMacro.Empurroes;
     Filho.Empurroes = static_cast<std::uint16_t>(std::min(Pai.Empurroes + 1, 0xFFFF));
     Filho.Jogador = AMacro.Jogador;
     Filho.CaixoteDe = static_cast<std::uint16_t>(De);
     Filho.Limite = AMacro.Limite;
-    Filho.Arrumados = AMacro.Arrumados;
     const std::uint32_t Novo = FTabela.Acrescentar(Filho, FFilhoCompacto.data());
     if (Novo == NoNenhum || !FOrcamento.Garantir(FInfo, FInfo.size() + 1)) {
         FParagem = TEstadoSolver::esLimiteMemoria;
         return;
     }
-    FInfo.push_back(TInfo{FInfo[APai].Peso + AMacro.Peso, 0, 0, 0, AMacro.Para, 0, AMacro.Regioes});
+    FInfo.push_back(
+        TInfo{FInfo[APai].Peso + (AMacro.CaixotePeso >> 15), 0, 0, 0, AMacro.Para, 0, 0});
     if (AMacro.Limite == 0) {
         FSolucao = Novo;
         return;
     }
-    // A corral that needs pushes and offers none: lost, never filed.
     Carregar(Novo);
+    FTabela.No(Novo).Arrumados = static_cast<std::uint16_t>(FOrdem.Arrumados(FOcupada));
+    FInfo[Novo].Regioes = static_cast<std::uint8_t>(std::min(ContarRegioes(), 255));
+    // A corral that needs pushes and offers none: lost, never filed.
     const bool Perdida =
         FCurral.Restringir(FOcupada, FVisita, FMarca, FCaixotes, FRestritos) && FRestritos.empty();
     Descarregar();

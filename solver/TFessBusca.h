@@ -43,6 +43,14 @@ private:
         std::uint8_t Gerada;  // macros made
         std::uint8_t Regioes; // free regions of the board
     };
+    // What stays of a macro until it is taken: where the crate goes, the keeper's
+    // region afterwards, the bound there, the crate and the weight in the top bit.
+    struct TMacroGuardada {
+        std::uint16_t Para;
+        std::uint16_t Jogador;
+        std::uint16_t Limite;
+        std::uint16_t CaixotePeso;
+    };
     struct TCelula {
         std::vector<std::pair<std::uint64_t, std::uint32_t>> Monte; // min-heap of positions
     };
@@ -53,7 +61,7 @@ private:
     void Aconselhar(const TNo& ANo, const TInfo& AInfo, TMacro* AMacros, int ANum);
     std::uint64_t ChaveMonte(std::uint32_t AIndice) const;
     void Juntar(std::uint32_t AIndice);
-    void AplicarMacro(std::uint32_t APai, const TMacro& AMacro);
+    void AplicarMacro(std::uint32_t APai, const TMacroGuardada& AMacro);
     void Carregar(std::uint32_t AIndice);
     void Descarregar();
     void AlcancarJogador(TCasa ADe);
@@ -71,7 +79,7 @@ private:
     TCurral FCurral;
     TFessMacros FGerador;
     std::vector<TInfo> FInfo;
-    std::vector<TMacro> FMacros;
+    std::vector<TMacroGuardada> FMacros;
     std::vector<TCelula> FCelulas;
     std::unordered_map<std::uint32_t, std::uint32_t> FIndiceCelula;
     std::vector<std::uint64_t> FChaveCaixote;

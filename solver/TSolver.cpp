@@ -57,14 +57,31 @@ std::string Escrever(const TTabuleiroSolver& ATabuleiro,
     }
     return Letras;
 }
+// The search names squares in 16 bits, and keeps one push distance per square and
+// target outside the tables that grow: a board past either is refused at once.
+bool Cabe(const std::vector<std::string>& ALinhas, std::size_t AMaxBytes) {
+    std::size_t Largura = 0;
+    std::size_t Destinos = 0;
+    for (const std::string& Linha : ALinhas) {
+        Largura = std::max(Largura, Linha.size());
+        Destinos += static_cast<std::size_t>(std::count_if(
+            Linha.begin(), Linha.end(), [](char C) { return C == '.' || C == '*' || C == '+'; }));
+    }
+    const std::size_t Casas = (Largura + 2) * (ALinhas.size() + 2);
+    return Casas <= 0xFFFF && Destinos * Casas * sizeof(std::uint16_t) <= AMaxBytes;
+}
 } // namespace
 
 TResultadoSolver TSolver::Resolver(const std::vector<std::string>& ALinhas,
                                    const TOpcoesSolver& AOpcoes) {
     const auto Inicio = std::chrono::steady_clock::now();
+    TResultadoSolver Resultado;
+    if (!Cabe(ALinhas, AOpcoes.MaxBytes)) {
+        Resultado.Estado = TEstadoSolver::esLimiteMemoria;
+        return Resultado;
+    }
     TTabuleiroSolver Tabuleiro;
     Tabuleiro.Carregar(ALinhas);
-    TResultadoSolver Resultado;
     const std::size_t Caixotes = Tabuleiro.CaixotesIniciais().size();
     // Without crates a level never counts as solved; with more crates than targets
     // one crate always stays off: both are answered without a search.

@@ -33,6 +33,8 @@ class TTesteSolverLimites : public QObject {
 private slots:
     void CancelamentoNoutraLinha();
     void CancelamentoDasDuasBuscas();
+    void TabuleiroGrandeDemais_data();
+    void TabuleiroGrandeDemais();
     void CancelamentoAntesDeComecar_data();
     void CancelamentoAntesDeComecar();
     void LimiteDeMemoria_data();
@@ -73,6 +75,29 @@ void TTesteSolverLimites::CancelamentoDasDuasBuscas() {
         QVERIFY(Resultado.Solucao.empty());
     }
     QVERIFY(Resultado.Nos >= 2);
+}
+
+// A board too large for the search's 16-bit squares, or whose distance table
+// alone passes the bound, is refused before anything is built.
+void TTesteSolverLimites::TabuleiroGrandeDemais_data() {
+    QTest::addColumn<int>("Lado");
+    QTest::addColumn<int>("MiB");
+    QTest::newRow("300 x 300") << 300 << 512;
+    QTest::newRow("tabela de distâncias") << 200 << 1;
+}
+
+void TTesteSolverLimites::TabuleiroGrandeDemais() {
+    QFETCH(int, Lado);
+    QFETCH(int, MiB);
+    std::vector<std::string> Linhas(static_cast<std::size_t>(Lado), std::string(Lado, ' '));
+    Linhas[0] = "@$." + std::string(Lado - 3, ' ');
+    for (std::size_t I = 1; I < Linhas.size(); I += 2)
+        Linhas[I] = std::string(Lado / 2, '.') + std::string(Lado - Lado / 2, ' ');
+    TOpcoesSolver Opcoes = SemLimites(TModoSolver::msRapido);
+    Opcoes.MaxBytes = static_cast<std::size_t>(MiB) << 20;
+    const TResultadoSolver Resultado = TSolver::Resolver(Linhas, Opcoes);
+    QCOMPARE(Resultado.Estado, TEstadoSolver::esLimiteMemoria);
+    QCOMPARE(Resultado.Nos, std::uint64_t{0});
 }
 
 void TTesteSolverLimites::CancelamentoAntesDeComecar_data() {
