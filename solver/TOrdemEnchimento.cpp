@@ -11,7 +11,12 @@ TOrdemEnchimento::TOrdemEnchimento(const TTabuleiroSolver& ATabuleiro) : FTabule
         Cheio[Destino] = 1;
     std::vector<TCasa> Retirados;
     for (;;) {
-        const int Indice = Retiravel(Cheio, DistanciasJogador(Cheio));
+        int Indice = Retiravel(Cheio, DistanciasJogador(Cheio, false));
+        // At the goal the keeper may stand in any free region, not only its start's:
+        // when its own offers no crate (it may start walled in by full targets),
+        // any region will do, the squares ranked by their walk from the start.
+        if (Indice < 0)
+            Indice = Retiravel(Cheio, DistanciasJogador(Cheio, true));
         if (Indice < 0)
             break;
         Retirados.push_back(Indice);
@@ -23,9 +28,11 @@ TOrdemEnchimento::TOrdemEnchimento(const TTabuleiroSolver& ATabuleiro) : FTabule
 
 // Squares the keeper can reach when crates stand on the full targets, with the
 // walk length; -1 elsewhere. The keeper may start anywhere it could stand at the
-// start of the level, which is any floor square joined to its own start.
-std::vector<int>
-TOrdemEnchimento::DistanciasJogador(const std::vector<std::uint8_t>& ACheio) const {
+// start of the level, which is any floor square joined to its own start. With
+// AQualquerRegiao the full targets do not stop the walk, which then only ranks
+// the squares: which of them are free is for Retiravel to see.
+std::vector<int> TOrdemEnchimento::DistanciasJogador(const std::vector<std::uint8_t>& ACheio,
+                                                     bool AQualquerRegiao) const {
     std::vector<int> Distancia(FTabuleiro.NumCasas(), -1);
     std::vector<TCasa> Fila;
     const TCasa Inicio = FTabuleiro.JogadorInicial();
@@ -34,7 +41,8 @@ TOrdemEnchimento::DistanciasJogador(const std::vector<std::uint8_t>& ACheio) con
     for (std::size_t I = 0; I < Fila.size(); ++I) {
         for (int D = 0; D < 4; ++D) {
             const TCasa Vizinha = Fila[I] + FTabuleiro.Deslocamento(D);
-            if (Distancia[Vizinha] >= 0 || FTabuleiro.Parede(Vizinha) || ACheio[Vizinha])
+            if (Distancia[Vizinha] >= 0 || FTabuleiro.Parede(Vizinha) ||
+                (ACheio[Vizinha] && !AQualquerRegiao))
                 continue;
             Distancia[Vizinha] = Distancia[Fila[I]] + 1;
             Fila.push_back(Vizinha);
@@ -56,7 +64,8 @@ int TOrdemEnchimento::Retiravel(const std::vector<std::uint8_t>& ACheio,
             const TCasa Passo = FTabuleiro.Deslocamento(D);
             const TCasa Jogador = Destino + Passo;
             const TCasa Atras = Jogador + Passo;
-            if (ADistancia[Jogador] < 0 || ADistancia[Atras] < 0)
+            if (ADistancia[Jogador] < 0 || ADistancia[Atras] < 0 || ACheio[Jogador] ||
+                ACheio[Atras])
                 continue;
             if (Melhor < 0 || ADistancia[Jogador] < MelhorDistancia) {
                 Melhor = Destino;

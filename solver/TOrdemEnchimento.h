@@ -20,7 +20,8 @@ public:
 private:
     int Retiravel(const std::vector<std::uint8_t>& ACheio,
                   const std::vector<int>& ADistancia) const;
-    std::vector<int> DistanciasJogador(const std::vector<std::uint8_t>& ACheio) const;
+    std::vector<int> DistanciasJogador(const std::vector<std::uint8_t>& ACheio,
+                                       bool AQualquerRegiao) const;
 
     const TTabuleiroSolver& FTabuleiro;
     std::vector<TCasa> FOrdem; // targets, the first to fill first

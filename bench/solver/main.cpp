@@ -101,12 +101,17 @@ bool Assinatura(const TPedido& APedido) {
     };
     TOpcoesSolver Opcoes;
     Opcoes.MaxSegundos = 0;
-    Opcoes.MaxNos = 20'000;
-    for (std::size_t I = 0; I < 20; ++I)
-        Juntar(TSolver::Resolver(Micro[I], Opcoes));
-    Opcoes.MaxNos = 50'000;
-    for (std::size_t I = 0; I < 5; ++I)
-        Juntar(TSolver::Resolver(Classicos[I], Opcoes));
+    // The fast mode races two searches, so which answers first depends on the
+    // machine: each of them is signed alone.
+    for (const TModoSolver Modo : {TModoSolver::msMelhorPrimeiro, TModoSolver::msCaracteristicas}) {
+        Opcoes.Modo = Modo;
+        Opcoes.MaxNos = 20'000;
+        for (std::size_t I = 0; I < 20; ++I)
+            Juntar(TSolver::Resolver(Micro[I], Opcoes));
+        Opcoes.MaxNos = 50'000;
+        for (std::size_t I = 0; I < 5; ++I)
+            Juntar(TSolver::Resolver(Classicos[I], Opcoes));
+    }
     Opcoes.Modo = TModoSolver::msOtimo;
     Opcoes.MaxNos = 100'000;
     for (std::size_t I = 0; I < 10; ++I)
