@@ -38,6 +38,8 @@ void TFessMacros::Percorrer(std::vector<std::uint8_t>& AOcupada,
         if ((APrimeiras >> D & 1) && AVisita[ACaixote - Passo] == AMarca && Livre(ACaixote + Passo))
             Juntar(ACaixote + Passo, D, -1, 1);
     }
+    if (FFilaEstados.empty()) // a crate that cannot move now costs no cut analysis
+        return;
     AOcupada[ACaixote] = 0;
     FArticulacoes.Construir(AOcupada);
     for (std::size_t I = 0; I < FFilaEstados.size(); ++I) {
