@@ -22,6 +22,15 @@ TBusca::TBusca(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& AOpcoes)
       FTabela(FOrcamento, static_cast<int>(ATabuleiro.CaixotesIniciais().size())),
       FEmparelhamento(ATabuleiro), FCongelamento(ATabuleiro), FOrdem(ATabuleiro),
       FCurral(ATabuleiro), FImpasse(ATabuleiro) {
+    // The small corral searches and their remembered verdicts live inside the
+    // memory bound: a sixteenth of it, at most 16 MiB; 256 KiB of it for the
+    // positions of one small search. Too small a bound goes without them.
+    const std::size_t Parte = std::min<std::size_t>(std::size_t{16} << 20, AOpcoes.MaxBytes / 16);
+    FUsarImpasse = !FOtimo && Parte >= (std::size_t{512} << 10) && FOrcamento.Cabe(Parte);
+    if (FUsarImpasse) {
+        FOrcamento.Registar(0, Parte);
+        FImpasse.LimitarMemoria(Parte - (std::size_t{256} << 10));
+    }
     const auto N = static_cast<std::size_t>(ATabuleiro.NumCasas());
     std::uint64_t Semente = 0x4B61786F;
     FChaveCaixote.resize(N);
@@ -135,7 +144,7 @@ bool TBusca::Expandir(std::uint32_t AIndice) {
     // as many, but the walk between them may grow, which the optimal mode counts.
     const bool Restrito =
         !FOtimo && FCurral.Restringir(FOcupada, FVisita, FMarca, FCaixotes, FRestritos);
-    if (!FOtimo && CurralPerdido(No.Jogador)) {
+    if (FUsarImpasse && CurralPerdido(No.Jogador)) {
         // No children: the position is lost.
     } else if (Restrito) {
         for (const auto& [K, D] : FRestritos)

@@ -63,6 +63,7 @@ private:
     const TTabuleiroSolver& FTabuleiro;
     TOpcoesSolver FOpcoes;
     bool FOtimo;
+    bool FUsarImpasse; // the small corral searches fit in the memory bound
     TOrcamentoMemoria FOrcamento;
     TTabelaNos FTabela;
     TEmparelhamento FEmparelhamento;

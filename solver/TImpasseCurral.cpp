@@ -36,8 +36,12 @@ bool TImpasseCurral::Perdido(const std::vector<TCasa>& ABarreira,
     for (const TCasa Casa : FCaixotes)
         Arrumado = Arrumado && FTabuleiro.Destino(Casa);
     const bool Resultado = !Entra && !Arrumado && Procurar(AArea, AMarcaArea);
-    if (FVeredictos.size() < MaxMemoria)
+    // A hash node, its bucket and the key's own block, counted generously.
+    const std::size_t Custo = 96 + Chave.capacity() * sizeof(char16_t);
+    if (FVeredictos.size() < MaxMemoria && FBytes + Custo <= FMaxBytes) {
+        FBytes += Custo;
         FVeredictos.emplace(std::move(Chave), Resultado);
+    }
     return Resultado;
 }
 

@@ -33,6 +33,9 @@ public:
     bool Perdido(const std::vector<TCasa>& ABarreira, const std::vector<std::uint8_t>& AOcupada,
                  TCasa AJogador, const std::vector<std::uint32_t>& AArea, std::uint32_t AMarcaArea);
 
+    // Bytes the remembered verdicts may take; none are kept until this is set.
+    void LimitarMemoria(std::size_t ABytes) { FMaxBytes = ABytes; }
+
     // Positions a search may visit before it gives up.
     static constexpr std::size_t Orcamento = 500;
     // Verdicts remembered at most, so that the memory they take stays small.
@@ -58,4 +61,6 @@ private:
     std::vector<std::u16string> FPosicoes;
     std::unordered_set<std::u16string> FVistas;
     std::unordered_map<std::u16string, bool> FVeredictos;
+    std::size_t FBytes = 0; // taken by FVeredictos, by a generous count
+    std::size_t FMaxBytes = 0;
 };

@@ -122,18 +122,27 @@ void TTesteSolverLimites::CancelamentoAntesDeComecar() {
 }
 
 void TTesteSolverLimites::LimiteDeMemoria_data() {
+    QTest::addColumn<TModoSolver>("Modo");
     QTest::addColumn<int>("KiB");
-    QTest::newRow("256 KiB") << 256;
-    QTest::newRow("3 MiB") << 3072;
+    QTest::newRow("ótimo, 256 KiB") << TModoSolver::msOtimo << 256;
+    QTest::newRow("ótimo, 3 MiB") << TModoSolver::msOtimo << 3072;
+    // Large enough for the small corral searches, whose share is reserved too.
+    QTest::newRow("melhor primeiro, 12 MiB") << TModoSolver::msMelhorPrimeiro << 12288;
+    QTest::newRow("rápido, 3 MiB") << TModoSolver::msRapido << 3072;
 }
 
 void TTesteSolverLimites::LimiteDeMemoria() {
+    QFETCH(TModoSolver, Modo);
     QFETCH(int, KiB);
-    TOpcoesSolver Opcoes = SemLimites(TModoSolver::msOtimo);
+    TOpcoesSolver Opcoes = SemLimites(Modo);
     Opcoes.MaxBytes = static_cast<std::size_t>(KiB) * 1024;
     const TResultadoSolver Resultado = TSolver::Resolver(SalaGrande, Opcoes);
-    QCOMPARE(Resultado.Estado, TEstadoSolver::esLimiteMemoria);
     QVERIFY(Resultado.BytesPico <= Opcoes.MaxBytes);
+    if (Modo != TModoSolver::msOtimo && Resultado.Estado == TEstadoSolver::esResolvido) {
+        QVERIFY(TSimuladorSolver::Verificar(SalaGrande, Resultado.Solucao));
+        return;
+    }
+    QCOMPARE(Resultado.Estado, TEstadoSolver::esLimiteMemoria);
     // The bound was nearly reached, not refused from the start.
     QVERIFY(Resultado.BytesPico > Opcoes.MaxBytes / 4);
 }
