@@ -113,6 +113,10 @@ bool TFessBusca::CriarRaiz() {
 bool TFessBusca::TomarMovimento(TCelula& ACelula) {
     const std::size_t NumeroCelula = static_cast<std::size_t>(&ACelula - FCelulas.data());
     for (;;) {
+        // A cell can hold many moves that lead back to known positions: the limits
+        // are looked at for each, not only once per move that counts.
+        if (DeveParar())
+            return false;
         auto& Monte = FCelulas[NumeroCelula].Monte;
         if (Monte.empty())
             return false;
