@@ -3,14 +3,6 @@
 #include <algorithm>
 
 namespace {
-// Fixed keys, so that node counts and the order of the search repeat exactly.
-std::uint64_t Misturar(std::uint64_t& AEstado) {
-    std::uint64_t Z = (AEstado += 0x9E3779B97F4A7C15ULL);
-    Z = (Z ^ (Z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-    Z = (Z ^ (Z >> 27)) * 0x94D049BB133111EBULL;
-    return Z ^ (Z >> 31);
-}
-
 bool DepoisDe(const std::uint64_t AA, const std::uint64_t AB) {
     return AA > AB;
 }
@@ -32,13 +24,6 @@ TBusca::TBusca(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& AOpcoes)
         FImpasse.LimitarMemoria(Parte - (std::size_t{256} << 10));
     }
     const auto N = static_cast<std::size_t>(ATabuleiro.NumCasas());
-    std::uint64_t Semente = 0x4B61786F;
-    FChaveCaixote.resize(N);
-    FChaveJogador.resize(N);
-    for (std::size_t I = 0; I < N; ++I) {
-        FChaveCaixote[I] = Misturar(Semente);
-        FChaveJogador[I] = Misturar(Semente);
-    }
     FOcupada.assign(N, 0);
     FVisita.assign(N, 0);
     FPassos.assign(N, 0);
@@ -51,7 +36,7 @@ TBusca::TBusca(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& AOpcoes)
 }
 
 TResultadoSolver TBusca::Procurar() {
-    FInicio = std::chrono::steady_clock::now();
+    FLimites.Comecar();
     if (CriarRaiz()) {
         while (FSolucao == NoNenhum) {
             if (FAbertos.empty()) {
@@ -107,10 +92,10 @@ bool TBusca::CriarRaiz() {
         return false;
     }
     TNo Raiz{};
-    Raiz.Chave = FChaveJogador[Jogador];
+    Raiz.Chave = FChaves.Jogador[Jogador];
     FFilhoCompacto.clear();
     for (const TCasa Casa : FCaixotes) {
-        Raiz.Chave ^= FChaveCaixote[Casa];
+        Raiz.Chave ^= FChaves.Caixote[Casa];
         FFilhoCompacto.push_back(static_cast<std::uint16_t>(Casa));
     }
     Raiz.Pai = NoNenhum;
@@ -194,18 +179,9 @@ void TBusca::GerarFilho(std::uint32_t APai, int ACaixote, int ADirecao) {
         Repor();
         return;
     }
-    // The moved crate slides to its place in the sorted order.
     FFilho = FCaixotes;
-    int K = ACaixote;
-    FFilho[K] = Para;
-    while (K > 0 && FFilho[K - 1] > FFilho[K]) {
-        std::swap(FFilho[K - 1], FFilho[K]);
-        --K;
-    }
-    while (K + 1 < static_cast<int>(FFilho.size()) && FFilho[K + 1] < FFilho[K]) {
-        std::swap(FFilho[K + 1], FFilho[K]);
-        ++K;
-    }
+    FFilho[ACaixote] = Para;
+    ReordenarMovido(FFilho, ACaixote);
     const int Limite = FEmparelhamento.LimiteMovido(ACaixote, Para);
     if (Limite == LimiteInfinito) {
         Repor();
@@ -218,8 +194,8 @@ void TBusca::GerarFilho(std::uint32_t APai, int ACaixote, int ADirecao) {
 
     const TNo& Pai = FTabela.No(APai);
     TNo Filho{};
-    Filho.Chave = Pai.Chave ^ FChaveJogador[Pai.Jogador] ^ FChaveCaixote[Casa] ^
-                  FChaveCaixote[Para] ^ FChaveJogador[Jogador];
+    Filho.Chave = Pai.Chave ^ FChaves.Jogador[Pai.Jogador] ^ FChaves.Caixote[Casa] ^
+                  FChaves.Caixote[Para] ^ FChaves.Jogador[Jogador];
     Filho.Pai = APai;
     Filho.Movimentos = Pai.Movimentos + FPassos[De] + 1u;
     Filho.Empurroes = static_cast<std::uint16_t>(Pai.Empurroes + 1);
@@ -397,14 +373,8 @@ std::uint16_t TBusca::RegiaoNormalizada(TCasa ADe) {
 }
 
 bool TBusca::DeveParar() {
-    if (FOpcoes.Cancelar != nullptr && FOpcoes.Cancelar->load(std::memory_order_relaxed))
-        FParagem = TEstadoSolver::esCancelado;
-    else if (FOpcoes.MaxNos > 0 && FTabela.Tamanho() >= FOpcoes.MaxNos)
-        FParagem = TEstadoSolver::esLimiteNos;
-    else if (FOpcoes.MaxSegundos > 0 &&
-             std::chrono::duration<double>(std::chrono::steady_clock::now() - FInicio).count() >=
-                 FOpcoes.MaxSegundos)
-        FParagem = TEstadoSolver::esLimiteTempo;
+    if (FParagem == TEstadoSolver::esSemSolucao)
+        FParagem = FLimites.Verificar(FTabela.Tamanho());
     return FParagem != TEstadoSolver::esSemSolucao;
 }
 

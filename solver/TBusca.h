@@ -16,10 +16,12 @@
 // small search proves lost (TImpasseCurral).
 #pragma once
 
+#include "TChavesZobrist.h"
 #include "TCongelamento.h"
 #include "TCurral.h"
 #include "TEmparelhamento.h"
 #include "TImpasseCurral.h"
+#include "TLimitesBusca.h"
 #include "TOpcoesSolver.h"
 #include "TOrcamentoMemoria.h"
 #include "TOrdemEnchimento.h"
@@ -62,6 +64,7 @@ private:
 
     const TTabuleiroSolver& FTabuleiro;
     TOpcoesSolver FOpcoes;
+    TLimitesBusca FLimites{FOpcoes};
     bool FOtimo;
     bool FUsarImpasse; // the small corral searches fit in the memory bound
     TOrcamentoMemoria FOrcamento;
@@ -74,8 +77,7 @@ private:
     std::vector<TCasa> FBarreiraCurral;
     std::vector<std::pair<int, int>> FRestritos; // the pushes of the chosen PI-corral
     std::vector<TAberto> FAbertos;
-    std::vector<std::uint64_t> FChaveCaixote;
-    std::vector<std::uint64_t> FChaveJogador;
+    TChavesZobrist FChaves{static_cast<std::size_t>(FTabuleiro.NumCasas())};
 
     // Scratch of one expansion, kept to avoid allocation in the loop.
     std::vector<std::uint8_t> FOcupada;
@@ -99,6 +101,5 @@ private:
     TEstadoSolver FParagem = TEstadoSolver::esSemSolucao;
     std::uint32_t FSolucao = NoNenhum;
     std::uint64_t FExpansoes = 0;
-    std::chrono::steady_clock::time_point FInicio;
     std::vector<std::pair<TCasa, int>> FEmpurroes;
 };

@@ -3,13 +3,6 @@
 #include <algorithm>
 
 namespace {
-std::uint64_t Misturar(std::uint64_t& AEstado) {
-    std::uint64_t Z = (AEstado += 0x9E3779B97F4A7C15ULL);
-    Z = (Z ^ (Z >> 30)) * 0xBF58476D1CE4E5B9ULL;
-    Z = (Z ^ (Z >> 27)) * 0x94D049BB133111EBULL;
-    return Z ^ (Z >> 31);
-}
-
 bool MaisTarde(const std::pair<std::uint64_t, std::uint32_t>& AA,
                const std::pair<std::uint64_t, std::uint32_t>& AB) {
     return AA.first > AB.first;
@@ -22,13 +15,6 @@ TFessBusca::TFessBusca(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& 
       FEmparelhamento(ATabuleiro), FCongelamento(ATabuleiro), FOrdem(ATabuleiro),
       FCurral(ATabuleiro), FGerador(ATabuleiro) {
     const auto N = static_cast<std::size_t>(ATabuleiro.NumCasas());
-    std::uint64_t Semente = 0x4B61786F;
-    FChaveCaixote.resize(N);
-    FChaveJogador.resize(N);
-    for (std::size_t I = 0; I < N; ++I) {
-        FChaveCaixote[I] = Misturar(Semente);
-        FChaveJogador[I] = Misturar(Semente);
-    }
     FOcupada.assign(N, 0);
     FVisita.assign(N, 0);
     FContagem.assign(N, 0);
@@ -36,7 +22,7 @@ TFessBusca::TFessBusca(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& 
 }
 
 TResultadoSolver TFessBusca::Procurar() {
-    FInicio = std::chrono::steady_clock::now();
+    FLimites.Comecar();
     bool Continuar = CriarRaiz();
     while (Continuar) {
         // One move from every cell known when the round starts.
@@ -83,10 +69,10 @@ bool TFessBusca::CriarRaiz() {
     if (Perdida || Limite == LimiteInfinito)
         return false;
     TNo Raiz{};
-    Raiz.Chave = FChaveJogador[Menor];
+    Raiz.Chave = FChaves.Jogador[Menor];
     FFilhoCompacto.clear();
     for (const TCasa Casa : FCaixotes) {
-        Raiz.Chave ^= FChaveCaixote[Casa];
+        Raiz.Chave ^= FChaves.Caixote[Casa];
         FFilhoCompacto.push_back(static_cast<std::uint16_t>(Casa));
     }
     Raiz.Pai = NoNenhum;
@@ -256,20 +242,11 @@ void TFessBusca::AplicarMacro(std::uint32_t APai, const TMacroGuardada& AMacro) 
     const int Caixote = AMacro.CaixotePeso & 0x7FFF;
     const TCasa De = Caixotes[Caixote];
     FFilhoCompacto.assign(Caixotes, Caixotes + FTabuleiro.CaixotesIniciais().size());
-    int K = Caixote;
-    FFilhoCompacto[K] = AMacro.Para;
-    while (K > 0 && FFilhoCompacto[K - 1] > FFilhoCompacto[K]) {
-        std::swap(FFilhoCompacto[K - 1], FFilhoCompacto[K]);
-        --K;
-    }
-    while (K + 1 < static_cast<int>(FFilhoCompacto.size()) &&
-           FFilhoCompacto[K + 1] < FFilhoCompacto[K]) {
-        std::swap(FFilhoCompacto[K + 1], FFilhoCompacto[K]);
-        ++K;
-    }
+    FFilhoCompacto[Caixote] = AMacro.Para;
+    ReordenarMovido(FFilhoCompacto, Caixote);
     TNo Filho{};
-    Filho.Chave = Pai.Chave ^ FChaveJogador[Pai.Jogador] ^ FChaveCaixote[De] ^
-                  FChaveCaixote[AMacro.Para] ^ FChaveJogador[AMacro.Jogador];
+    Filho.Chave = Pai.Chave ^ FChaves.Jogador[Pai.Jogador] ^ FChaves.Caixote[De] ^
+                  FChaves.Caixote[AMacro.Para] ^ FChaves.Jogador[AMacro.Jogador];
     if (FTabela.Procurar(Filho.Chave, FFilhoCompacto.data(), AMacro.Jogador) != NoNenhum)
         return;
     Filho.Pai = APai;
@@ -357,14 +334,8 @@ int TFessBusca::ContarRegioes() {
 }
 
 bool TFessBusca::DeveParar() {
-    if (FOpcoes.Cancelar != nullptr && FOpcoes.Cancelar->load(std::memory_order_relaxed))
-        FParagem = TEstadoSolver::esCancelado;
-    else if (FOpcoes.MaxNos > 0 && FTabela.Tamanho() >= FOpcoes.MaxNos)
-        FParagem = TEstadoSolver::esLimiteNos;
-    else if (FOpcoes.MaxSegundos > 0 &&
-             std::chrono::duration<double>(std::chrono::steady_clock::now() - FInicio).count() >=
-                 FOpcoes.MaxSegundos)
-        FParagem = TEstadoSolver::esLimiteTempo;
+    if (FParagem == TEstadoSolver::esSemSolucao)
+        FParagem = FLimites.Verificar(FTabela.Tamanho());
     return FParagem != TEstadoSolver::esSemSolucao;
 }
 

@@ -10,10 +10,12 @@
 // moves is a proof that the level has no solution.
 #pragma once
 
+#include "TChavesZobrist.h"
 #include "TCongelamento.h"
 #include "TCurral.h"
 #include "TEmparelhamento.h"
 #include "TFessMacros.h"
+#include "TLimitesBusca.h"
 #include "TOpcoesSolver.h"
 #include "TOrcamentoMemoria.h"
 #include "TOrdemEnchimento.h"
@@ -71,6 +73,7 @@ private:
 
     const TTabuleiroSolver& FTabuleiro;
     TOpcoesSolver FOpcoes;
+    TLimitesBusca FLimites{FOpcoes};
     TOrcamentoMemoria FOrcamento;
     TTabelaNos FTabela;
     TEmparelhamento FEmparelhamento;
@@ -82,8 +85,7 @@ private:
     std::vector<TMacroGuardada> FMacros;
     std::vector<TCelula> FCelulas;
     std::unordered_map<std::uint32_t, std::uint32_t> FIndiceCelula;
-    std::vector<std::uint64_t> FChaveCaixote;
-    std::vector<std::uint64_t> FChaveJogador;
+    TChavesZobrist FChaves{static_cast<std::size_t>(FTabuleiro.NumCasas())};
 
     // Scratch of one position.
     std::vector<std::uint8_t> FOcupada;
@@ -99,6 +101,5 @@ private:
 
     TEstadoSolver FParagem = TEstadoSolver::esSemSolucao;
     std::uint32_t FSolucao = NoNenhum;
-    std::chrono::steady_clock::time_point FInicio;
     std::vector<std::pair<TCasa, int>> FEmpurroes;
 };

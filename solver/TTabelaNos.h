@@ -9,6 +9,7 @@
 #include "TOrcamentoMemoria.h"
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 struct TNo {
@@ -25,6 +26,19 @@ struct TNo {
 };
 
 inline constexpr std::uint32_t NoNenhum = 0xFFFFFFFF;
+
+// A child's crates are its parent's with crate number AK moved: the moved one
+// slides to its place, and the list is sorted again.
+template <class T> void ReordenarMovido(std::vector<T>& ACaixotes, int AK) {
+    while (AK > 0 && ACaixotes[AK - 1] > ACaixotes[AK]) {
+        std::swap(ACaixotes[AK - 1], ACaixotes[AK]);
+        --AK;
+    }
+    while (AK + 1 < static_cast<int>(ACaixotes.size()) && ACaixotes[AK + 1] < ACaixotes[AK]) {
+        std::swap(ACaixotes[AK + 1], ACaixotes[AK]);
+        ++AK;
+    }
+}
 
 class TTabelaNos {
 public:
