@@ -293,19 +293,7 @@ void TFessBusca::Descarregar() {
 }
 
 void TFessBusca::AlcancarJogador(TCasa ADe) {
-    ++FMarca;
-    FFila.clear();
-    FFila.push_back(ADe);
-    FVisita[ADe] = FMarca;
-    for (std::size_t I = 0; I < FFila.size(); ++I) {
-        for (int D = 0; D < 4; ++D) {
-            const TCasa Vizinha = FFila[I] + FTabuleiro.Deslocamento(D);
-            if (FVisita[Vizinha] == FMarca || FTabuleiro.Parede(Vizinha) || FOcupada[Vizinha])
-                continue;
-            FVisita[Vizinha] = FMarca;
-            FFila.push_back(Vizinha);
-        }
-    }
+    Inundar(ADe, FVisita, ++FMarca);
 }
 
 // Free regions of the board with the crates of FOcupada in place.
@@ -316,21 +304,25 @@ int TFessBusca::ContarRegioes() {
         if (FTabuleiro.Parede(Inicio) || FOcupada[Inicio] || FContagem[Inicio] == FMarcaContagem)
             continue;
         ++Regioes;
-        FFila.clear();
-        FFila.push_back(Inicio);
-        FContagem[Inicio] = FMarcaContagem;
-        for (std::size_t I = 0; I < FFila.size(); ++I) {
-            for (int D = 0; D < 4; ++D) {
-                const TCasa Vizinha = FFila[I] + FTabuleiro.Deslocamento(D);
-                if (FContagem[Vizinha] == FMarcaContagem || FTabuleiro.Parede(Vizinha) ||
-                    FOcupada[Vizinha])
-                    continue;
-                FContagem[Vizinha] = FMarcaContagem;
-                FFila.push_back(Vizinha);
-            }
-        }
+        Inundar(Inicio, FContagem, FMarcaContagem);
     }
     return Regioes;
+}
+
+// Marks with AMarca the free region of ADe, crates of FOcupada in place.
+void TFessBusca::Inundar(TCasa ADe, std::vector<std::uint32_t>& AMarcas, std::uint32_t AMarca) {
+    FFila.clear();
+    FFila.push_back(ADe);
+    AMarcas[ADe] = AMarca;
+    for (std::size_t I = 0; I < FFila.size(); ++I) {
+        for (int D = 0; D < 4; ++D) {
+            const TCasa Vizinha = FFila[I] + FTabuleiro.Deslocamento(D);
+            if (AMarcas[Vizinha] == AMarca || FTabuleiro.Parede(Vizinha) || FOcupada[Vizinha])
+                continue;
+            AMarcas[Vizinha] = AMarca;
+            FFila.push_back(Vizinha);
+        }
+    }
 }
 
 bool TFessBusca::DeveParar() {

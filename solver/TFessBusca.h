@@ -68,6 +68,7 @@ private:
     void Descarregar();
     void AlcancarJogador(TCasa ADe);
     int ContarRegioes();
+    void Inundar(TCasa ADe, std::vector<std::uint32_t>& AMarcas, std::uint32_t AMarca);
     bool DeveParar();
     bool GuardarCaminho(std::uint32_t AFinal);
 
