@@ -1,5 +1,6 @@
 // Solutions and proofs on small levels whose push-optimal costs are worked out by hand.
 
+#include "NiveisTeste.h"
 #include "ReplayJogo.h"
 #include "TSimuladorSolver.h"
 #include "TSolver.h"
@@ -9,21 +10,6 @@
 Q_DECLARE_METATYPE(std::vector<std::string>)
 
 namespace {
-std::vector<std::string> Nivel(const QStringList& ALinhas) {
-    std::vector<std::string> Linhas;
-    for (const QString& Linha : ALinhas)
-        Linhas.push_back(Linha.toStdString());
-    return Linhas;
-}
-
-// The crate beside the dead corner can never move: only into the corner, or from
-// the corner, which the keeper cannot reach while the crate is there. Nothing is
-// frozen (the crate to its right moves up and down) and every crate reaches a
-// target alone, so only the corral of the corner shows the loss.
-std::vector<std::string> Bolso() {
-    return Nivel({"########", "##    .#", "# $$  @#", "###   .#", "########"});
-}
-
 // The middle crate of the row can only go down into the pocket, pushed from the
 // square above it, which the keeper can never reach: the crates beside it hold it
 // and nothing is frozen. The corral of the pocket is not a PI-corral (the crates

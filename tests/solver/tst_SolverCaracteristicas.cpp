@@ -1,6 +1,7 @@
 // The feature-space search: its answers replay in the game, its proofs hold, and
 // it keeps the caller's limits like the other modes.
 
+#include "NiveisTeste.h"
 #include "ReplayJogo.h"
 #include "TSimuladorSolver.h"
 #include "TSolver.h"
@@ -12,13 +13,6 @@
 Q_DECLARE_METATYPE(std::vector<std::string>)
 
 namespace {
-std::vector<std::string> Nivel(const QStringList& ALinhas) {
-    std::vector<std::string> Linhas;
-    for (const QString& Linha : ALinhas)
-        Linhas.push_back(Linha.toStdString());
-    return Linhas;
-}
-
 TOpcoesSolver Opcoes() {
     TOpcoesSolver Opcoes;
     Opcoes.Modo = TModoSolver::msCaracteristicas;
@@ -28,10 +22,6 @@ TOpcoesSolver Opcoes() {
     return Opcoes;
 }
 
-// Ten crates in an open room: far too many positions to run out of.
-const std::vector<std::string> SalaGrande = {
-    "##############", "#            #", "# $ $ $ $ $  #", "#            #", "#  $ $ $ $ $ #",
-    "#            #", "#  ......    #", "#  ......  @ #", "#            #", "##############"};
 } // namespace
 
 class TTesteSolverCaracteristicas : public QObject {
@@ -82,7 +72,7 @@ void TTesteSolverCaracteristicas::ProvaQueNaoHaSolucao_data() {
     QTest::newRow("arrumador fechado") << Nivel({"########", "#@# $ .#", "########"});
     // Pushes away from the target only: every macro must be tried to know it.
     QTest::newRow("corredor") << Nivel({"#########", "#.  @$  #", "#########"});
-    QTest::newRow("bolso") << Nivel({"########", "##    .#", "# $$  @#", "###   .#", "########"});
+    QTest::newRow("bolso") << Bolso();
     // Two crates that each reach a target alone, but one target serves both.
     QTest::newRow("um destino para dois")
         << Nivel({"#########", "#.$   $ #", "# #######", "#@.     #", "#########"});

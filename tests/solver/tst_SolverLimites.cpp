@@ -1,6 +1,7 @@
 // The limits a caller sets are kept: cancellation, memory bound, node budget and
 // time, each ending the search with its own state and no solution.
 
+#include "NiveisTeste.h"
 #include "TSimuladorSolver.h"
 #include "TSolver.h"
 
@@ -11,12 +12,6 @@
 Q_DECLARE_METATYPE(TModoSolver)
 
 namespace {
-// An open room with many crates: far more positions than any test lets the
-// push-optimal search visit, so every run here ends on a limit.
-const std::vector<std::string> SalaGrande = {
-    "##############", "#            #", "# $ $ $ $ $  #", "#            #", "#  $ $ $ $ $ #",
-    "#            #", "#  ......    #", "#  ......  @ #", "#            #", "##############"};
-
 TOpcoesSolver SemLimites(TModoSolver AModo) {
     TOpcoesSolver Opcoes;
     Opcoes.Modo = AModo;
