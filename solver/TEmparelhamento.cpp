@@ -24,7 +24,14 @@ int TEmparelhamento::Preparar(const TCasa* ACaixotes, int ANum) {
     // optimum; those (rare) levels pay the whole assignment every time.
     FIncremental =
         ANum <= MaxCaixotesHungaro && ANum == static_cast<int>(FTabuleiro.Destinos().size());
-    return LimiteInferior(ACaixotes, ANum);
+    const int Limite = LimiteInferior(ACaixotes, ANum);
+    if (FIncremental) {
+        FColunaDe.assign(FN + 1, 0);
+        for (int J = 1; J <= FM; ++J)
+            FColunaDe[FPai.LinhaDe[J]] = J;
+        FCustoPai = CustoBruto(FPai);
+    }
+    return Limite;
 }
 
 int TEmparelhamento::LimiteMovido(int ACaixote, TCasa ANova) {
@@ -36,6 +43,19 @@ int TEmparelhamento::LimiteMovido(int ACaixote, TCasa ANova) {
         return Limite;
     }
     const int Linha = ACaixote + 1;
+    // Most pushes leave the crate's own target the cheapest for it under the kept
+    // potentials: then the kept assignment is still optimal, and no path is needed.
+    const int Coluna = FColunaDe[Linha];
+    const int CustoColuna = Custo(Coluna, ANova);
+    const int Reduzido = CustoColuna - FPai.V[Coluna];
+    bool Mantida = true;
+    for (int J = 1; J <= FM && Mantida; ++J)
+        Mantida = Custo(J, ANova) - FPai.V[J] >= Reduzido;
+    if (Mantida) {
+        const int Total =
+            FCustoPai - FCusto[static_cast<std::size_t>(ACaixote) * FM + Coluna - 1] + CustoColuna;
+        return Total >= CustoProibido ? LimiteInfinito : Total;
+    }
     const auto Inicio = FCusto.begin() + static_cast<std::ptrdiff_t>(ACaixote) * FM;
     FLinhaGuardada.assign(Inicio, Inicio + FM);
     PreencherLinha(Linha, ANova);
@@ -69,10 +89,13 @@ int TEmparelhamento::SomaMinimos(const TCasa* ACaixotes, int ANum) const {
 
 void TEmparelhamento::PreencherLinha(int ALinha, TCasa ACasa) {
     int* Linha = &FCusto[static_cast<std::size_t>(ALinha - 1) * FM];
-    for (int J = 0; J < FM; ++J) {
-        const std::uint16_t D = FTabuleiro.Distancia(J, ACasa);
-        Linha[J] = D == DistanciaInfinita ? CustoProibido : D;
-    }
+    for (int J = 0; J < FM; ++J)
+        Linha[J] = Custo(J + 1, ACasa);
+}
+
+int TEmparelhamento::Custo(int AColuna, TCasa ACasa) const {
+    const std::uint16_t D = FTabuleiro.Distancia(AColuna - 1, ACasa);
+    return D == DistanciaInfinita ? CustoProibido : D;
 }
 
 // Shortest augmenting paths with row and column potentials; rows are crates,
@@ -141,10 +164,15 @@ void TEmparelhamento::Aumentar(int ALinha, TEstado& AEstado) {
 }
 
 int TEmparelhamento::Total(const TEstado& AEstado) const {
+    const int Total = CustoBruto(AEstado);
+    return Total >= CustoProibido ? LimiteInfinito : Total;
+}
+
+int TEmparelhamento::CustoBruto(const TEstado& AEstado) const {
     int Total = 0;
     for (int J = 1; J <= FM; ++J) {
         if (AEstado.LinhaDe[J] != 0)
             Total += FCusto[static_cast<std::size_t>(AEstado.LinhaDe[J] - 1) * FM + J - 1];
     }
-    return Total >= CustoProibido ? LimiteInfinito : Total;
+    return Total;
 }

@@ -34,6 +34,8 @@ private:
     };
 
     void PreencherLinha(int ALinha, TCasa ACasa);
+    int Custo(int AColuna, TCasa ACasa) const;
+    int CustoBruto(const TEstado& AEstado) const;
     void Aumentar(int ALinha, TEstado& AEstado);
     int Total(const TEstado& AEstado) const;
     int Hungaro(const TCasa* ACaixotes, int ANum);
@@ -48,4 +50,6 @@ private:
     std::vector<std::uint8_t> FUsada;
     TEstado FPai;
     TEstado FFilho;
+    std::vector<int> FColunaDe; // the prepared assignment: target column of each row
+    int FCustoPai = 0;          // its cost, impossible pairs counted as they are
 };
