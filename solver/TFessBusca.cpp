@@ -3,9 +3,30 @@
 #include <algorithm>
 
 namespace {
-bool MaisTarde(const std::pair<std::uint64_t, std::uint32_t>& AA,
-               const std::pair<std::uint64_t, std::uint32_t>& AB) {
+using TEntrada = std::pair<std::uint64_t, std::uint32_t>;
+
+bool MaisTarde(const TEntrada& AA, const TEntrada& AB) {
     return AA.first > AB.first;
+}
+
+// The top of the heap gets a new key and sinks to its place: one pass instead of
+// a pop and a push. A smaller key stays on top, as it must.
+void MudarTopo(std::vector<TEntrada>& AMonte, std::uint64_t AChave) {
+    const std::size_t N = AMonte.size();
+    const TEntrada Topo{AChave, AMonte[0].second};
+    std::size_t I = 0;
+    for (;;) {
+        std::size_t Menor = 2 * I + 1;
+        if (Menor >= N)
+            break;
+        if (Menor + 1 < N && AMonte[Menor + 1].first < AMonte[Menor].first)
+            ++Menor;
+        if (AMonte[Menor].first >= Topo.first)
+            break;
+        AMonte[I] = AMonte[Menor];
+        I = Menor;
+    }
+    AMonte[I] = Topo;
 }
 } // namespace
 
@@ -84,7 +105,7 @@ bool TFessBusca::CriarRaiz() {
         FParagem = TEstadoSolver::esLimiteMemoria;
         return false;
     }
-    FInfo.push_back(TInfo{0, 0, 0, 0, 0, 0, static_cast<std::uint8_t>(std::min(Regioes, 255))});
+    FInfo.push_back(TInfo{0, 0, 0, 0, 0, 0, 0, static_cast<std::uint8_t>(std::min(Regioes, 255))});
     if (Limite == 0) {
         FSolucao = Indice;
         return false;
@@ -106,25 +127,25 @@ bool TFessBusca::TomarMovimento(TCelula& ACelula) {
         auto& Monte = FCelulas[NumeroCelula].Monte;
         if (Monte.empty())
             return false;
-        std::pop_heap(Monte.begin(), Monte.end(), MaisTarde);
-        const std::uint32_t Indice = Monte.back().second;
-        Monte.pop_back();
+        const std::uint32_t Indice = Monte.front().second;
+        const auto Seguinte = [&] {
+            if (FInfo[Indice].ProximaMacro < FInfo[Indice].NumMacros) {
+                MudarTopo(Monte, ChaveMonte(Indice));
+            } else {
+                std::pop_heap(Monte.begin(), Monte.end(), MaisTarde);
+                Monte.pop_back();
+            }
+        };
         if (!FInfo[Indice].Gerada) {
             if (!GerarMacros(Indice))
                 return false;
-            if (FInfo[Indice].NumMacros > 0) {
-                Monte.emplace_back(ChaveMonte(Indice), Indice);
-                std::push_heap(Monte.begin(), Monte.end(), MaisTarde);
-            }
+            Seguinte();
             continue;
         }
         TInfo& Info = FInfo[Indice];
         const TMacroGuardada Macro = FMacros[Info.PrimeiraMacro + Info.ProximaMacro];
         ++Info.ProximaMacro;
-        if (Info.ProximaMacro < Info.NumMacros) {
-            Monte.emplace_back(ChaveMonte(Indice), Indice);
-            std::push_heap(Monte.begin(), Monte.end(), MaisTarde);
-        }
+        Seguinte();
         const std::size_t Antes = FTabela.Tamanho();
         AplicarMacro(Indice, Macro);
         if (FTabela.Tamanho() > Antes || FSolucao != NoNenhum ||
@@ -136,8 +157,10 @@ bool TFessBusca::TomarMovimento(TCelula& ACelula) {
 bool TFessBusca::GerarMacros(std::uint32_t AIndice) {
     Carregar(AIndice);
     const TNo No = FTabela.No(AIndice);
-    const bool Restrito = FCurral.Restringir(FOcupada, FVisita, FMarca, FCaixotes, FRestritos);
-    FGerador.Gerar(FOcupada, FVisita, FMarca, FCaixotes, Restrito ? &FRestritos : nullptr, FNovas);
+    const bool Restrito = !FInfo[AIndice].SemCurral &&
+                          FCurral.Restringir(FOcupada, FVisita, FMarca, FCaixotes, FRestritos);
+    FGerador.Gerar(FOcupada, FVisita, FMarca, FCaixotes, Restrito ? &FRestritos : nullptr,
+                   TCasa{-1}, FNovas);
     FEmparelhamento.Preparar(FCaixotes.data(), static_cast<int>(FCaixotes.size()));
     std::size_t Validas = 0;
     for (TMacro Macro : FNovas) {
@@ -177,7 +200,8 @@ bool TFessBusca::GerarMacros(std::uint32_t AIndice) {
     Info.Gerada = 1;
     for (const TMacro& Macro : FNovas)
         FMacros.push_back({Macro.Para, Macro.Jogador, Macro.Limite,
-                           static_cast<std::uint16_t>(Macro.Caixote | Macro.Peso << 15)});
+                           static_cast<std::uint16_t>(Macro.Caixote | Macro.Peso << 15),
+                           Macro.Regioes});
     return true;
 }
 
@@ -259,18 +283,19 @@ void TFessBusca::AplicarMacro(std::uint32_t APai, const TMacroGuardada& AMacro) 
         FParagem = TEstadoSolver::esLimiteMemoria;
         return;
     }
-    FInfo.push_back(
-        TInfo{FInfo[APai].Peso + (AMacro.CaixotePeso >> 15), 0, 0, 0, AMacro.Para, 0, 0});
+    FInfo.push_back(TInfo{FInfo[APai].Peso + (AMacro.CaixotePeso >> 15), 0, 0, 0, AMacro.Para, 0, 0,
+                          AMacro.Regioes});
     if (AMacro.Limite == 0) {
         FSolucao = Novo;
         return;
     }
     Carregar(Novo);
     FTabela.No(Novo).Arrumados = static_cast<std::uint16_t>(FOrdem.Arrumados(FOcupada));
-    FInfo[Novo].Regioes = static_cast<std::uint8_t>(std::min(ContarRegioes(), 255));
-    // A corral that needs pushes and offers none: lost, never filed.
-    const bool Perdida =
-        FCurral.Restringir(FOcupada, FVisita, FMarca, FCaixotes, FRestritos) && FRestritos.empty();
+    // A corral that needs pushes and offers none: lost, never filed. A position
+    // with no PI-corral at all is remembered as such, and not examined again.
+    const bool Restrito = FCurral.Restringir(FOcupada, FVisita, FMarca, FCaixotes, FRestritos);
+    const bool Perdida = Restrito && FRestritos.empty();
+    FInfo[Novo].SemCurral = !Restrito;
     Descarregar();
     if (Perdida) {
         FInfo[Novo].Gerada = 1;

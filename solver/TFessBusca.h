@@ -41,17 +41,20 @@ private:
         std::uint32_t PrimeiraMacro; // its macros in FMacros, once made
         std::uint16_t NumMacros;
         std::uint16_t ProximaMacro;
-        std::uint16_t Para;   // where the last macro left its crate
-        std::uint8_t Gerada;  // macros made
-        std::uint8_t Regioes; // free regions of the board
+        std::uint16_t Para;         // where the last macro left its crate
+        std::uint8_t Gerada : 1;    // macros made
+        std::uint8_t SemCurral : 1; // known to have no PI-corral to limit its macros
+        std::uint8_t Regioes;       // free regions of the board
     };
     // What stays of a macro until it is taken: where the crate goes, the keeper's
-    // region afterwards, the bound there, the crate and the weight in the top bit.
+    // region afterwards, the bound there, the crate and the weight in the top bit,
+    // and the free regions it leaves.
     struct TMacroGuardada {
         std::uint16_t Para;
         std::uint16_t Jogador;
         std::uint16_t Limite;
         std::uint16_t CaixotePeso;
+        std::uint8_t Regioes;
     };
     struct TCelula {
         std::vector<std::pair<std::uint64_t, std::uint32_t>> Monte; // min-heap of positions

@@ -70,11 +70,13 @@ void TFessMacros::Percorrer(std::vector<std::uint8_t>& AOcupada,
 void TFessMacros::Gerar(std::vector<std::uint8_t>& AOcupada,
                         const std::vector<std::uint32_t>& AVisita, std::uint32_t AMarca,
                         const std::vector<TCasa>& ACaixotes,
-                        const std::vector<std::pair<int, int>>* ARestritos,
+                        const std::vector<std::pair<int, int>>* ARestritos, TCasa AFora,
                         std::vector<TMacro>& AMacros) {
     AMacros.clear();
     std::uint32_t MarcaVisto = 0;
     for (std::size_t K = 0; K < ACaixotes.size(); ++K) {
+        if (ACaixotes[K] == AFora)
+            continue;
         std::uint8_t Primeiras = 0xF;
         if (ARestritos != nullptr) {
             Primeiras = 0;

@@ -29,10 +29,12 @@ public:
 
     // Every macro of the position: AOcupada marks the crates (given back unchanged),
     // AVisita[Casa] == AMarca the keeper's region. When ARestritos is not null only
-    // macros whose first push is in it, as (crate number, direction), are made.
+    // macros whose first push is in it, as (crate number, direction), are made. The
+    // crate on AFora (a square that holds none, when every crate counts) is left out.
     void Gerar(std::vector<std::uint8_t>& AOcupada, const std::vector<std::uint32_t>& AVisita,
                std::uint32_t AMarca, const std::vector<TCasa>& ACaixotes,
-               const std::vector<std::pair<int, int>>* ARestritos, std::vector<TMacro>& AMacros);
+               const std::vector<std::pair<int, int>>* ARestritos, TCasa AFora,
+               std::vector<TMacro>& AMacros);
 
     // The pushes of one macro, as (square left by the crate, direction), appended to
     // ASaida; false when no run of pushes gives it.
