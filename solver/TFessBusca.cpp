@@ -159,8 +159,11 @@ bool TFessBusca::GerarMacros(std::uint32_t AIndice) {
     const TNo No = FTabela.No(AIndice);
     const bool Restrito = !FInfo[AIndice].SemCurral &&
                           FCurral.Restringir(FOcupada, FVisita, FMarca, FCaixotes, FRestritos);
-    FGerador.Gerar(FOcupada, FVisita, FMarca, FCaixotes, Restrito ? &FRestritos : nullptr,
-                   TCasa{-1}, FNovas);
+    // Carrying the crate that the last macro carried again only reaches places that
+    // the last macro's own search offered the parent: those positions are siblings.
+    const TCasa Fora = No.Pai == NoNenhum ? TCasa{-1} : TCasa{FInfo[AIndice].Para};
+    FGerador.Gerar(FOcupada, FVisita, FMarca, FCaixotes, Restrito ? &FRestritos : nullptr, Fora,
+                   FNovas);
     FEmparelhamento.Preparar(FCaixotes.data(), static_cast<int>(FCaixotes.size()));
     std::size_t Validas = 0;
     for (TMacro Macro : FNovas) {
