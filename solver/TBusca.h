@@ -16,6 +16,7 @@
 // small search proves lost (TImpasseCurral).
 #pragma once
 
+#include "TAlocadorGrande.h"
 #include "TChavesZobrist.h"
 #include "TCongelamento.h"
 #include "TCurral.h"
@@ -76,7 +77,7 @@ private:
     TImpasseCurral FImpasse;
     std::vector<TCasa> FBarreiraCurral;
     std::vector<std::pair<int, int>> FRestritos; // the pushes of the chosen PI-corral
-    std::vector<TAberto> FAbertos;
+    TVectorGrande<TAberto> FAbertos;
     TChavesZobrist FChaves{static_cast<std::size_t>(FTabuleiro.NumCasas())};
 
     // Scratch of one expansion, kept to avoid allocation in the loop.

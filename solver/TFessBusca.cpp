@@ -11,7 +11,7 @@ bool MaisTarde(const TEntrada& AA, const TEntrada& AB) {
 
 // The top of the heap gets a new key and sinks to its place: one pass instead of
 // a pop and a push. A smaller key stays on top, as it must.
-void MudarTopo(std::vector<TEntrada>& AMonte, std::uint64_t AChave) {
+void MudarTopo(TVectorGrande<TEntrada>& AMonte, std::uint64_t AChave) {
     const std::size_t N = AMonte.size();
     const TEntrada Topo{AChave, AMonte[0].second};
     std::size_t I = 0;

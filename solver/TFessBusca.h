@@ -10,6 +10,7 @@
 // moves is a proof that the level has no solution.
 #pragma once
 
+#include "TAlocadorGrande.h"
 #include "TChavesZobrist.h"
 #include "TCongelamento.h"
 #include "TCurral.h"
@@ -57,7 +58,7 @@ private:
         std::uint8_t Regioes;
     };
     struct TCelula {
-        std::vector<std::pair<std::uint64_t, std::uint32_t>> Monte; // min-heap of positions
+        TVectorGrande<std::pair<std::uint64_t, std::uint32_t>> Monte; // min-heap of positions
     };
 
     bool CriarRaiz();
@@ -85,8 +86,8 @@ private:
     TOrdemEnchimento FOrdem;
     TCurral FCurral;
     TFessMacros FGerador;
-    std::vector<TInfo> FInfo;
-    std::vector<TMacroGuardada> FMacros;
+    TVectorGrande<TInfo> FInfo;
+    TVectorGrande<TMacroGuardada> FMacros;
     std::vector<TCelula> FCelulas;
     std::unordered_map<std::uint32_t, std::uint32_t> FIndiceCelula;
     TChavesZobrist FChaves{static_cast<std::size_t>(FTabuleiro.NumCasas())};

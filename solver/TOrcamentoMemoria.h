@@ -12,7 +12,8 @@ public:
     explicit TOrcamentoMemoria(std::size_t AMaxBytes) : FMax(AMaxBytes) {}
 
     // Makes room for ANecessarios elements in AVector; false when the bound forbids it.
-    template <class T> bool Garantir(std::vector<T>& AVector, std::size_t ANecessarios) {
+    template <class V> bool Garantir(V& AVector, std::size_t ANecessarios) {
+        using T = typename V::value_type;
         const std::size_t Actual = AVector.capacity();
         if (ANecessarios <= Actual)
             return true;

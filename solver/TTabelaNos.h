@@ -6,6 +6,7 @@
 // bytes and no allocation of its own.
 #pragma once
 
+#include "TAlocadorGrande.h"
 #include "TOrcamentoMemoria.h"
 
 #include <cstdint>
@@ -64,10 +65,10 @@ private:
 
     TOrcamentoMemoria& FOrcamento;
     std::size_t FNumCaixotes;
-    std::vector<TNo> FNos;
-    std::vector<std::uint16_t> FCaixotes;
+    TVectorGrande<TNo> FNos;
+    TVectorGrande<std::uint16_t> FCaixotes;
     // Open addressing, kept at most half full. A slot holds the node index + 1 in
     // its low half, 0 for empty, and the high half of the node's key, so that a
     // probe rejects other positions without a trip to the node itself.
-    std::vector<std::uint64_t> FIndice;
+    TVectorGrande<std::uint64_t> FIndice;
 };
