@@ -105,7 +105,7 @@ bool TFessBusca::CriarRaiz() {
         FParagem = TEstadoSolver::esLimiteMemoria;
         return false;
     }
-    FInfo.push_back(TInfo{0, 0, 0, 0, 0, 0, 0, static_cast<std::uint8_t>(std::min(Regioes, 255))});
+    FInfo.push_back(TInfo{0, 0, 0, 0, 0, 0, static_cast<std::uint8_t>(std::min(Regioes, 255))});
     if (Limite == 0) {
         FSolucao = Indice;
         return false;
@@ -129,7 +129,7 @@ bool TFessBusca::TomarMovimento(TCelula& ACelula) {
             return false;
         const std::uint32_t Indice = Monte.front().second;
         const auto Seguinte = [&] {
-            if (FInfo[Indice].ProximaMacro < FInfo[Indice].NumMacros) {
+            if (FInfo[Indice].ProximaMacro < FInfo[Indice].FimMacro) {
                 MudarTopo(Monte, ChaveMonte(Indice));
             } else {
                 std::pop_heap(Monte.begin(), Monte.end(), MaisTarde);
@@ -143,8 +143,7 @@ bool TFessBusca::TomarMovimento(TCelula& ACelula) {
             continue;
         }
         TInfo& Info = FInfo[Indice];
-        const TMacroGuardada Macro = FMacros[Info.PrimeiraMacro + Info.ProximaMacro];
-        ++Info.ProximaMacro;
+        const TMacroGuardada Macro = FMacros[Info.ProximaMacro++];
         Seguinte();
         const std::size_t Antes = FTabela.Tamanho();
         AplicarMacro(Indice, Macro);
@@ -183,7 +182,7 @@ bool TFessBusca::GerarMacros(std::uint32_t AIndice) {
         FOcupada[De] = 1;
     }
     Descarregar();
-    FNovas.resize(std::min<std::size_t>(Validas, 0xFFFF));
+    FNovas.resize(Validas);
     Aconselhar(No, FInfo[AIndice], FNovas.data(), static_cast<int>(FNovas.size()));
     std::stable_sort(FNovas.begin(), FNovas.end(), [](const TMacro& A, const TMacro& B) {
         if (A.Peso != B.Peso)
@@ -197,9 +196,8 @@ bool TFessBusca::GerarMacros(std::uint32_t AIndice) {
         return false;
     }
     TInfo& Info = FInfo[AIndice];
-    Info.PrimeiraMacro = static_cast<std::uint32_t>(FMacros.size());
-    Info.NumMacros = static_cast<std::uint16_t>(FNovas.size());
-    Info.ProximaMacro = 0;
+    Info.ProximaMacro = static_cast<std::uint32_t>(FMacros.size());
+    Info.FimMacro = static_cast<std::uint32_t>(FMacros.size() + FNovas.size());
     Info.Gerada = 1;
     for (const TMacro& Macro : FNovas)
         FMacros.push_back({Macro.Para, Macro.Jogador, Macro.Limite,
@@ -238,8 +236,8 @@ std::uint64_t TFessBusca::ChaveMonte(std::uint32_t AIndice) const {
     const TInfo& Info = FInfo[AIndice];
     std::uint64_t Peso = Info.Peso;
     std::uint64_t Limite = FTabela.No(AIndice).Limite;
-    if (Info.Gerada && Info.ProximaMacro < Info.NumMacros) {
-        const TMacroGuardada& Macro = FMacros[Info.PrimeiraMacro + Info.ProximaMacro];
+    if (Info.ProximaMacro < Info.FimMacro) {
+        const TMacroGuardada& Macro = FMacros[Info.ProximaMacro];
         Peso += Macro.CaixotePeso >> 15;
         Limite = Macro.Limite;
     }
@@ -286,7 +284,7 @@ void TFessBusca::AplicarMacro(std::uint32_t APai, const TMacroGuardada& AMacro) 
         FParagem = TEstadoSolver::esLimiteMemoria;
         return;
     }
-    FInfo.push_back(TInfo{FInfo[APai].Peso + (AMacro.CaixotePeso >> 15), 0, 0, 0, AMacro.Para, 0, 0,
+    FInfo.push_back(TInfo{FInfo[APai].Peso + (AMacro.CaixotePeso >> 15), 0, 0, AMacro.Para, 0, 0,
                           AMacro.Regioes});
     if (AMacro.Limite == 0) {
         FSolucao = Novo;

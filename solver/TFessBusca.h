@@ -38,10 +38,9 @@ public:
 
 private:
     struct TInfo {
-        std::uint32_t Peso;          // moves on the path that no advisor recommended
-        std::uint32_t PrimeiraMacro; // its macros in FMacros, once made
-        std::uint16_t NumMacros;
-        std::uint16_t ProximaMacro;
+        std::uint32_t Peso;         // moves on the path that no advisor recommended
+        std::uint32_t ProximaMacro; // its macros not yet taken: FMacros from here
+        std::uint32_t FimMacro;     // to here, once made
         std::uint16_t Para;         // where the last macro left its crate
         std::uint8_t Gerada : 1;    // macros made
         std::uint8_t SemCurral : 1; // known to have no PI-corral to limit its macros
