@@ -4,6 +4,7 @@
 
 void TTabuleiroSolver::Carregar(const std::vector<std::string>& ALinhas) {
     LerCasas(ALinhas);
+    MurarSobras();
     CalcularDistancias();
     MarcarMortas();
 }
@@ -36,6 +37,37 @@ void TTabuleiroSolver::LerCasas(const std::vector<std::string>& ALinhas) {
             if (C == '@' || C == '+')
                 FJogadorInicial = Casa;
         }
+    }
+}
+
+// Floor that neither the keeper nor any crate or target touches, mostly the space
+// outside the level's walls, can never be used: it becomes wall, so that the floods
+// and the counts of regions that run for every position pass it by.
+void TTabuleiroSolver::MurarSobras() {
+    std::vector<std::uint8_t> Usada(static_cast<std::size_t>(NumCasas()), 0);
+    std::vector<TCasa> Regiao;
+    for (TCasa Raiz = 0; Raiz < NumCasas(); ++Raiz) {
+        if (Parede(Raiz) || Usada[Raiz])
+            continue;
+        Regiao.assign(1, Raiz);
+        Usada[Raiz] = 1;
+        bool Tocada = false;
+        for (std::size_t I = 0; I < Regiao.size(); ++I) {
+            const TCasa Casa = Regiao[I];
+            Tocada = Tocada || Casa == FJogadorInicial || Destino(Casa) ||
+                     std::find(FCaixotesIniciais.begin(), FCaixotesIniciais.end(), Casa) !=
+                         FCaixotesIniciais.end();
+            for (const TCasa Passo : FDeslocamentos) {
+                const TCasa Vizinha = Casa + Passo;
+                if (Vizinha >= 0 && Vizinha < NumCasas() && !Parede(Vizinha) && !Usada[Vizinha]) {
+                    Usada[Vizinha] = 1;
+                    Regiao.push_back(Vizinha);
+                }
+            }
+        }
+        if (!Tocada)
+            for (const TCasa Casa : Regiao)
+                FParede[Casa] = 1;
     }
 }
 

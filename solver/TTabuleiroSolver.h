@@ -45,6 +45,7 @@ public:
 
 private:
     void LerCasas(const std::vector<std::string>& ALinhas);
+    void MurarSobras();
     void CalcularDistancias();
     void MarcarMortas();
 

@@ -4,6 +4,7 @@
 #include "ReplayJogo.h"
 #include "TSimuladorSolver.h"
 #include "TSolver.h"
+#include "TTabuleiroSolver.h"
 
 #include <QTest>
 
@@ -43,6 +44,8 @@ private slots:
     void CurralPerdidoCortaARaiz_data();
     void CurralPerdidoCortaARaiz();
     void NivelJaResolvidoDaSolucaoVazia();
+    void ChaoQueNadaTocaViraParede_data();
+    void ChaoQueNadaTocaViraParede();
     void SimuladorRecusaCaixaErrada();
 };
 
@@ -116,6 +119,8 @@ void TTesteSolver::ProvaQueNaoHaSolucao_data() {
     QTest::newRow("corredor, ótimo") << Nivel({"#########", "#.  @$  #", "#########"}) << true;
     QTest::newRow("bolso") << Bolso() << false;
     QTest::newRow("bolso, ótimo") << Bolso() << true;
+    // A crate walled in off target: its pocket stays floor, and the crate with it.
+    QTest::newRow("caixote emparedado") << Nivel({"#########", "#@$..#$##", "#########"}) << false;
 }
 
 void TTesteSolver::ProvaQueNaoHaSolucao() {
@@ -153,6 +158,37 @@ void TTesteSolver::NivelJaResolvidoDaSolucaoVazia() {
     QCOMPARE(R.Estado, TEstadoSolver::esResolvido);
     QCOMPARE(R.Solucao, std::string());
     QCOMPARE(R.Empurroes, 0);
+}
+
+// Floor that no keeper, crate or target can ever touch is taken as wall; floor
+// with any of them is kept, even where the keeper cannot go.
+void TTesteSolver::ChaoQueNadaTocaViraParede_data() {
+    QTest::addColumn<std::vector<std::string>>("Linhas");
+    QTest::addColumn<int>("Coluna");
+    QTest::addColumn<int>("Linha");
+    QTest::addColumn<bool>("Parede");
+    QTest::newRow("fora das paredes")
+        << Nivel({"   #####", "####@$.#", "   #####"}) << 0 << 0 << true;
+    QTest::newRow("bolso vazio") << Nivel({"########", "#@$.# ##", "########"}) << 5 << 1 << true;
+    QTest::newRow("bolso com caixote")
+        << Nivel({"#########", "#@$..#$##", "#########"}) << 6 << 1 << false;
+    QTest::newRow("bolso com destino")
+        << Nivel({"#########", "#@$.#.###", "#########"}) << 5 << 1 << false;
+    QTest::newRow("chão do arrumador")
+        << Nivel({"   #####", "####@$.#", "   #####"}) << 4 << 1 << false;
+}
+
+void TTesteSolver::ChaoQueNadaTocaViraParede() {
+    QFETCH(std::vector<std::string>, Linhas);
+    QFETCH(int, Coluna);
+    QFETCH(int, Linha);
+    QFETCH(bool, Parede);
+    TTabuleiroSolver Tabuleiro;
+    Tabuleiro.Carregar(Linhas);
+    const TCasa Casa = (Linha + 1) * Tabuleiro.Largura() + Coluna + 1;
+    QCOMPARE(Tabuleiro.Coluna(Casa), Coluna);
+    QCOMPARE(Tabuleiro.Linha(Casa), Linha);
+    QCOMPARE(Tabuleiro.Parede(Casa), Parede);
 }
 
 void TTesteSolver::SimuladorRecusaCaixaErrada() {
