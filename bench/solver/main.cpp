@@ -4,12 +4,16 @@
 // changes with any change to the search and with nothing else.
 //
 // A set named "nome:S" in --conjuntos has a limit of S seconds of its own.
+// --cancelamento S measures instead how soon each level stops when its flag is
+// raised after S seconds.
 //
 //   kaxo-bench-solver [--tempo S] [--otimo | --caracteristicas | --melhor-primeiro] [--pasta DIR]
 //   [--conjuntos a,b,...]
 //                     [--doc FICHEIRO | --doc -] [--assinatura] [--niveis] [--trabalhos N]
+//                     [--cancelamento S]
 
 #include "TLeitorColeccao.h"
+#include "TMedicaoCancelamento.h"
 #include "TMedicaoConjunto.h"
 #include "TSolver.h"
 
@@ -29,13 +33,14 @@ struct TPedido {
     bool Otimo = false;
     bool Caracteristicas = false;
     bool MelhorPrimeiro = false;
-    std::string Pasta = "/work/shared/levels";
+    std::string Pasta = KAXO_NIVEIS_REFERENCIA;
     std::vector<std::string> Conjuntos = {"classic-90", "micro-1", "micro-2",
                                           "mixed-1",    "mixed-2", "mixed-3"};
     std::string Doc = "docs/solver.md";
     bool SoAssinatura = false;
     bool MostrarNiveis = false;
     int Trabalhos = 1;
+    double Cancelamento = 0.0; // seconds before the flag; 0: the table instead
 };
 
 std::vector<std::string> Separar(const std::string& ATexto) {
@@ -71,6 +76,8 @@ bool LerArgumentos(int argc, char* argv[], TPedido& APedido) {
             APedido.SoAssinatura = true;
         else if (Opcao == "--trabalhos" && TemValor)
             APedido.Trabalhos = std::max(1, std::atoi(argv[++I]));
+        else if (Opcao == "--cancelamento" && TemValor)
+            APedido.Cancelamento = std::max(0.0, std::atof(argv[++I]));
         else if (Opcao == "--niveis")
             APedido.MostrarNiveis = true;
         else
@@ -174,7 +181,7 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "uso: kaxo-bench-solver [--tempo S] "
                              "[--otimo|--caracteristicas|--melhor-primeiro] [--pasta DIR] "
                              "[--conjuntos a,b] [--doc FICHEIRO|-] [--assinatura] [--niveis] "
-                             "[--trabalhos N]\n");
+                             "[--trabalhos N] [--cancelamento S]\n");
         return 2;
     }
     if (!Pedido.SoAssinatura) {
@@ -197,6 +204,15 @@ int main(int argc, char* argv[]) {
                 std::printf("%s: ausente, ignorado\n", Nome.c_str());
                 continue;
             }
+            if (Pedido.Cancelamento > 0) {
+                const TMedicaoCancelamento C =
+                    TMedicaoCancelamento::Medir(Niveis, Opcoes, Pedido.Cancelamento);
+                std::printf("%s: cancelado após %g s em %d níveis, da bandeira à resposta "
+                            "mediana %.1f ms, no máximo %.1f ms\n",
+                            Nome.c_str(), Pedido.Cancelamento, C.Medidos, C.Mediana, C.Maior);
+                std::fflush(stdout);
+                continue;
+            }
             TMedicaoConjunto M = TMedicaoConjunto::Medir(Nome, Niveis, Opcoes, Pedido.MostrarNiveis,
                                                          Pedido.Trabalhos);
             M.Limite = Opcoes.MaxSegundos;
@@ -207,10 +223,12 @@ int main(int argc, char* argv[]) {
         }
         rusage Uso{};
         getrusage(RUSAGE_SELF, &Uso);
-        const std::string T = Tabela(Pedido, Medicoes, Uso.ru_maxrss);
-        std::printf("\n%s\n", T.c_str());
-        if (Pedido.Doc != "-" && !Medicoes.empty())
-            EscreverDoc(Pedido.Doc, T);
+        if (!Medicoes.empty()) {
+            const std::string T = Tabela(Pedido, Medicoes, Uso.ru_maxrss);
+            std::printf("\n%s\n", T.c_str());
+            if (Pedido.Doc != "-")
+                EscreverDoc(Pedido.Doc, T);
+        }
     }
     return Assinatura(Pedido) ? 0 : 1;
 }
