@@ -23,6 +23,7 @@
 #include "TResultadoSolver.h"
 #include "TTabelaNos.h"
 #include "TTabuleiroSolver.h"
+#include "TVectorBlocos.h"
 
 #include <chrono>
 #include <cstdint>
@@ -85,8 +86,8 @@ private:
     TOrdemEnchimento FOrdem;
     TCurral FCurral;
     TFessMacros FGerador;
-    TVectorGrande<TInfo> FInfo;
-    TVectorGrande<TMacroGuardada> FMacros;
+    TVectorBlocos<TInfo> FInfo;
+    TVectorBlocos<TMacroGuardada> FMacros;
     std::vector<TCelula> FCelulas;
     std::unordered_map<std::uint32_t, std::uint32_t> FIndiceCelula;
     TChavesZobrist FChaves{static_cast<std::size_t>(FTabuleiro.NumCasas())};

@@ -3,6 +3,8 @@
 // new block are both alive, is refused and the search stops cleanly instead.
 #pragma once
 
+#include "TVectorBlocos.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <vector>
@@ -24,6 +26,18 @@ public:
             return false;
         Registar(Actual * sizeof(T), Nova * sizeof(T));
         AVector.reserve(Nova);
+        return true;
+    }
+
+    // A store of blocks keeps the ones it has: only the new blocks count.
+    template <class T> bool Garantir(TVectorBlocos<T>& AVector, std::size_t ANecessarios) {
+        const std::size_t Bytes = AVector.BytesPara(ANecessarios);
+        if (Bytes == 0)
+            return true;
+        if (!Cabe(Bytes))
+            return false;
+        Registar(0, Bytes);
+        AVector.reserve(ANecessarios);
         return true;
     }
 

@@ -8,6 +8,7 @@
 
 #include "TAlocadorGrande.h"
 #include "TOrcamentoMemoria.h"
+#include "TVectorBlocos.h"
 
 #include <cstdint>
 #include <utility>
@@ -65,7 +66,7 @@ private:
 
     TOrcamentoMemoria& FOrcamento;
     std::size_t FNumCaixotes;
-    TVectorGrande<TNo> FNos;
+    TVectorBlocos<TNo> FNos;
     TVectorGrande<std::uint16_t> FCaixotes;
     // Open addressing, kept at most half full. A slot holds the node index + 1 in
     // its low half, 0 for empty, and the high half of the node's key, so that a
