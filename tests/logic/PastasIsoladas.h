@@ -34,18 +34,23 @@ inline bool Confirmadas() {
     return Definicoes.fileName().startsWith(Configuracao() + u'/') && PastaDados == Dados();
 }
 
-template <typename TTeste> int Executar(int argc, char** argv) {
+// TAplicacao is the application object the tests need; APreparar, when given, sets it
+// up once the folders are confirmed.
+template <typename TTeste, typename TAplicacao = QCoreApplication>
+int Executar(int argc, char** argv, void (*APreparar)(TAplicacao&) = nullptr) {
     QTemporaryDir Pasta;
     if (!Pasta.isValid())
         return 1;
     Raiz() = Pasta.path();
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(Configuracao()));
     qputenv("XDG_DATA_HOME", QFile::encodeName(Dados()));
-    QCoreApplication Aplicacao(argc, argv);
+    TAplicacao Aplicacao(argc, argv);
     if (!Confirmadas()) {
         std::fprintf(stderr, "The settings or data folder is not isolated; not running.\n");
         return 1;
     }
+    if (APreparar != nullptr)
+        APreparar(Aplicacao);
     TTeste Teste;
     return QTest::qExec(&Teste, argc, argv);
 }

@@ -5,6 +5,7 @@
 // the player at the message boxes, and quick ways to reach the window's controls.
 
 #include "EstiloCeu.h"
+#include "PastasIsoladas.h"
 #include "TApresentadorMensagens.h"
 #include "TColeccaoNiveis.h"
 #include "TFormMain.h"
@@ -15,60 +16,29 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
 #include <QEventLoop>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QSettings>
-#include <QStandardPaths>
 #include <QStyleOptionViewItem>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
-#include <cstdio>
 #include <functional>
 #include <memory>
 
 namespace AmbienteJanela {
 
-inline QString& PastaRaiz() {
-    static QString Pasta;
-    return Pasta;
-}
-
 inline QString FicheiroRecordes() {
-    return PastaRaiz() + QStringLiteral("/dados/Quelvarino/Kaxo/recordes.txt");
-}
-
-// The stores must land below the temporary folder, or the tests would play with real data.
-inline bool Isolado() {
-    const QSettings Definicoes(QSettings::NativeFormat, QSettings::UserScope,
-                               QStringLiteral("Quelvarino"), QStringLiteral("Kaxo"));
-    return Definicoes.fileName().startsWith(PastaRaiz() + QStringLiteral("/config/")) &&
-           QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) ==
-               PastaRaiz() + QStringLiteral("/dados");
+    return PastasIsoladas::Dados() + QStringLiteral("/Quelvarino/Kaxo/recordes.txt");
 }
 
 template <typename TTeste> int Executar(int argc, char** argv) {
-    QTemporaryDir Pasta;
-    if (!Pasta.isValid()) {
-        return 1;
-    }
-    PastaRaiz() = Pasta.path();
-    qputenv("XDG_CONFIG_HOME", QFile::encodeName(Pasta.path() + QStringLiteral("/config")));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(Pasta.path() + QStringLiteral("/dados")));
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     }
-    QApplication App(argc, argv);
-    if (!Isolado()) {
-        std::fprintf(stderr, "The settings or records folder is not the temporary one.\n");
-        return 1;
-    }
-    AplicarEstiloCeu(App);
-    TTeste Teste;
-    return QTest::qExec(&Teste, argc, argv);
+    return PastasIsoladas::Executar<TTeste, QApplication>(
+        argc, argv, [](QApplication& AAplicacao) { AplicarEstiloCeu(AAplicacao); });
 }
 
 // One message box as the window asked for it.
