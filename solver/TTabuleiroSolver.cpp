@@ -44,19 +44,24 @@ void TTabuleiroSolver::LerCasas(const std::vector<std::string>& ALinhas) {
 // outside the level's walls, can never be used: it becomes wall, so that the floods
 // and the counts of regions that run for every position pass it by.
 void TTabuleiroSolver::MurarSobras() {
-    std::vector<std::uint8_t> Usada(static_cast<std::size_t>(NumCasas()), 0);
+    const auto N = static_cast<std::size_t>(NumCasas());
+    std::vector<std::uint8_t> Tocada(N, 0);
+    Tocada[FJogadorInicial] = 1;
+    for (const TCasa Casa : FDestinos)
+        Tocada[Casa] = 1;
+    for (const TCasa Casa : FCaixotesIniciais)
+        Tocada[Casa] = 1;
+    std::vector<std::uint8_t> Usada(N, 0);
     std::vector<TCasa> Regiao;
     for (TCasa Raiz = 0; Raiz < NumCasas(); ++Raiz) {
         if (Parede(Raiz) || Usada[Raiz])
             continue;
         Regiao.assign(1, Raiz);
         Usada[Raiz] = 1;
-        bool Tocada = false;
+        bool Usavel = false;
         for (std::size_t I = 0; I < Regiao.size(); ++I) {
             const TCasa Casa = Regiao[I];
-            Tocada = Tocada || Casa == FJogadorInicial || Destino(Casa) ||
-                     std::find(FCaixotesIniciais.begin(), FCaixotesIniciais.end(), Casa) !=
-                         FCaixotesIniciais.end();
+            Usavel = Usavel || Tocada[Casa];
             for (const TCasa Passo : FDeslocamentos) {
                 const TCasa Vizinha = Casa + Passo;
                 if (Vizinha >= 0 && Vizinha < NumCasas() && !Parede(Vizinha) && !Usada[Vizinha]) {
@@ -65,7 +70,7 @@ void TTabuleiroSolver::MurarSobras() {
                 }
             }
         }
-        if (!Tocada)
+        if (!Usavel)
             for (const TCasa Casa : Regiao)
                 FParede[Casa] = 1;
     }
