@@ -1,5 +1,6 @@
 #include "TMedicaoCancelamento.h"
 
+#include "Mediana.h"
 #include "TSolver.h"
 
 #include <algorithm>
@@ -51,10 +52,8 @@ TMedicaoCancelamento TMedicaoCancelamento::Medir(const std::vector<TLinhasNivel>
             Atrasos.push_back(Atraso);
     TMedicaoCancelamento M;
     M.Medidos = static_cast<int>(Atrasos.size());
-    if (!Atrasos.empty()) {
-        std::sort(Atrasos.begin(), Atrasos.end());
-        M.Maior = Atrasos.back();
-        M.Mediana = Atrasos[Atrasos.size() / 2];
-    }
+    M.Mediana = ::Mediana(Atrasos);
+    if (!Atrasos.empty())
+        M.Maior = *std::max_element(Atrasos.begin(), Atrasos.end());
     return M;
 }

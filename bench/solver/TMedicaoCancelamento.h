@@ -7,7 +7,6 @@
 #include "TLeitorColeccao.h"
 #include "TOpcoesSolver.h"
 
-#include <string>
 #include <vector>
 
 struct TMedicaoCancelamento {

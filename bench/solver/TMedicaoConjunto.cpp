@@ -1,5 +1,6 @@
 #include "TMedicaoConjunto.h"
 
+#include "Mediana.h"
 #include "TSimuladorSolver.h"
 #include "TSolver.h"
 
@@ -52,10 +53,6 @@ TMedicaoConjunto TMedicaoConjunto::Medir(const std::string& ANome,
         M.BytesPico = std::max(M.BytesPico, R.BytesPico);
         Tempos.push_back(R.Segundos);
     }
-    if (!Tempos.empty()) {
-        std::sort(Tempos.begin(), Tempos.end());
-        const std::size_t Meio = Tempos.size() / 2;
-        M.Mediana = Tempos.size() % 2 ? Tempos[Meio] : (Tempos[Meio - 1] + Tempos[Meio]) / 2;
-    }
+    M.Mediana = ::Mediana(Tempos);
     return M;
 }
