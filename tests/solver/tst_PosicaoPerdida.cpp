@@ -3,6 +3,7 @@
 // solutions, no proof that the solver then contradicts with a solution.
 
 #include "NiveisTeste.h"
+#include "TLeitorColeccao.h"
 #include "TPosicaoPerdida.h"
 #include "TSolver.h"
 
@@ -135,21 +136,27 @@ void TTestePosicaoPerdida::OutraPosicaoDoMesmoNivel() {
 }
 
 // Every position that pushes can reach on a few small levels, up to a bound: whatever the
-// tests call lost, a search must not solve.
+// tests call lost, a search must not solve. The first levels of a reference set of small
+// levels join them when the sets are beside the project.
 void TTestePosicaoPerdida::NenhumaProvaQueOSolverDesminta() {
+    std::vector<TLinhasNivel> Niveis = {
+        Nivel({"########", "#  .   #", "# $$ $ #", "#. @  .#", "########"}),
+        Nivel({"#######", "#.   .#", "# $$  #", "#  @$ #", "#.    #", "#######"}), Bolso()};
+    std::vector<TLinhasNivel> Referencia;
+    if (TLeitorColeccao::LerFicheiro(KAXO_NIVEIS_REFERENCIA "/micro-1.txt", Referencia))
+        Niveis.insert(Niveis.end(), Referencia.begin(),
+                      Referencia.begin() + std::min<std::ptrdiff_t>(20, Referencia.size()));
     TOpcoesSolver Opcoes;
     Opcoes.MaxSegundos = 0;
     Opcoes.MaxNos = 200'000;
     Opcoes.MaxBytes = std::size_t{128} << 20;
     int Provadas = 0;
-    for (const std::vector<std::string>& Inicio :
-         {Nivel({"########", "#  .   #", "# $$ $ #", "#. @  .#", "########"}),
-          Nivel({"#######", "#.   .#", "# $$  #", "#  @$ #", "#.    #", "#######"}), Bolso()}) {
+    for (const TLinhasNivel& Inicio : Niveis) {
         TPosicaoPerdida Posicao(Inicio);
-        std::set<std::vector<std::string>> Vistas{Inicio};
-        std::vector<std::vector<std::string>> Fila{Inicio};
+        std::set<TLinhasNivel> Vistas{Inicio};
+        std::vector<TLinhasNivel> Fila{Inicio};
         for (std::size_t I = 0; I < Fila.size() && I < 300; ++I) {
-            for (std::vector<std::string>& Filho : Filhos(Fila[I])) {
+            for (TLinhasNivel& Filho : Filhos(Fila[I])) {
                 if (!Vistas.insert(Filho).second)
                     continue;
                 if (Posicao.Provar(Filho).empty()) {
@@ -158,7 +165,10 @@ void TTestePosicaoPerdida::NenhumaProvaQueOSolverDesminta() {
                 }
                 ++Provadas;
                 const TResultadoSolver R = TSolver::Resolver(Filho, Opcoes);
-                QVERIFY(R.Estado != TEstadoSolver::esResolvido);
+                std::string Texto;
+                for (const std::string& Linha : Filho)
+                    Texto += Linha + '\n';
+                QVERIFY2(R.Estado != TEstadoSolver::esResolvido, Texto.c_str());
             }
         }
     }
