@@ -1,6 +1,7 @@
 // The program entry: the sky look, the main window and a help window that stays hidden, then the
 // message loop until the main window is closed.
 
+#include "AvisoPrimeiraImagem.h"
 #include "EstiloCeu.h"
 #include "IconeKaxo.h"
 #include "TFormAjuda.h"
@@ -23,6 +24,9 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     TFormAjuda FormAjuda(&FormMain);
+    if (MedirArranquePedido()) {
+        AvisarPrimeiraImagem(FormMain.findChild<QWidget*>(QStringLiteral("PaintBoxJogo")));
+    }
 
     FormMain.show();
     return App.exec();

@@ -1,0 +1,191 @@
+// kaxo-bench-arranque: how long the game takes to show its first board, against an empty Qt
+// window of the same size, side by side under one Xvfb of its own.
+//
+// Each run is timed from just before the program is started until the moment, read on the
+// same monotonic clock, at which its first picture had reached the display (both programs
+// report it through KAXO_MEDIR_ARRANQUE, with the same code). The runs alternate, one of each
+// in turn, the order swapped every round, after one run of each that is not counted (it only
+// warms the caches). Prints both medians and their ratio.
+//
+//   kaxo-bench-arranque [--vezes N] [--vazia PROGRAMA] [--jogo PROGRAMA] [--detalhe]
+
+#include "Mediana.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <cstdio>
+#include <ctime>
+#include <optional>
+#include <vector>
+
+namespace {
+
+struct TPedido {
+    int Vezes = 15;
+    QString Vazia = QStringLiteral(KAXO_PROGRAMA_VAZIO);
+    QString Jogo = QStringLiteral(KAXO_PROGRAMA_JOGO);
+    bool Detalhe = false;
+};
+
+bool LerArgumentos(const QStringList& AArgumentos, TPedido& APedido) {
+    for (qsizetype I = 1; I < AArgumentos.size(); ++I) {
+        const QString& Opcao = AArgumentos[I];
+        const bool TemValor = I + 1 < AArgumentos.size();
+        if (Opcao == QLatin1String("--vezes") && TemValor)
+            APedido.Vezes = std::max(1, AArgumentos[++I].toInt());
+        else if (Opcao == QLatin1String("--vazia") && TemValor)
+            APedido.Vazia = AArgumentos[++I];
+        else if (Opcao == QLatin1String("--jogo") && TemValor)
+            APedido.Jogo = AArgumentos[++I];
+        else if (Opcao == QLatin1String("--detalhe"))
+            APedido.Detalhe = true;
+        else
+            return false;
+    }
+    return true;
+}
+
+long long AgoraNs() {
+    timespec Agora{};
+    clock_gettime(CLOCK_MONOTONIC, &Agora);
+    return static_cast<long long>(Agora.tv_sec) * 1000000000LL + Agora.tv_nsec;
+}
+
+// An Xvfb on the first free display from :90 on, ended with the measure.
+class TServidorX {
+public:
+    ~TServidorX() {
+        if (FProcesso.state() != QProcess::NotRunning) {
+            FProcesso.terminate();
+            FProcesso.waitForFinished(5000);
+        }
+    }
+
+    bool Iniciar() {
+        for (int Numero = 90; Numero < 190; ++Numero) {
+            if (QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(Numero)))
+                continue;
+            FEcra = QStringLiteral(":%1").arg(Numero);
+            FProcesso.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+            FProcesso.start(QStringLiteral("Xvfb"),
+                            {FEcra, QStringLiteral("-screen"), QStringLiteral("0"),
+                             QStringLiteral("1280x1024x24"), QStringLiteral("-nolisten"),
+                             QStringLiteral("tcp")});
+            if (!FProcesso.waitForStarted(5000))
+                return false; // no Xvfb at all: no other display would do better
+            const QString Tomada = QStringLiteral("/tmp/.X11-unix/X%1").arg(Numero);
+            for (int Espera = 0; Espera < 500 && FProcesso.state() == QProcess::Running; ++Espera) {
+                if (QFile::exists(Tomada))
+                    return true;
+                QThread::msleep(10);
+            }
+            FProcesso.kill();
+            FProcesso.waitForFinished(5000);
+        }
+        return false;
+    }
+
+    const QString& Ecra() const { return FEcra; }
+
+private:
+    QProcess FProcesso;
+    QString FEcra;
+};
+
+// One start: the milliseconds until the first picture, and the processor milliseconds the
+// program had used by then (which the load of a shared machine hardly changes).
+struct TArranque {
+    double Ms = 0;
+    double MsProcessador = 0;
+};
+
+// One start of APrograma, or nothing on failure.
+std::optional<TArranque> Arrancar(const QString& APrograma, const QProcessEnvironment& AAmbiente) {
+    QProcess Processo;
+    Processo.setProcessEnvironment(AAmbiente);
+    Processo.setProcessChannelMode(QProcess::SeparateChannels);
+    const long long Inicio = AgoraNs();
+    Processo.start(APrograma, {});
+    if (!Processo.waitForFinished(60000)) {
+        Processo.kill();
+        Processo.waitForFinished();
+        return std::nullopt;
+    }
+    for (const QByteArray& Linha : Processo.readAllStandardOutput().split('\n')) {
+        const QList<QByteArray> Campos = Linha.trimmed().split(' ');
+        if (Campos.size() == 3 && Campos[0] == "primeira-imagem")
+            return TArranque{(Campos[1].toLongLong() - Inicio) / 1e6, Campos[2].toLongLong() / 1e6};
+    }
+    std::fprintf(stderr, "%s não disse quando mostrou a primeira imagem:\n%s\n",
+                 qPrintable(APrograma), Processo.readAllStandardError().constData());
+    return std::nullopt;
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QCoreApplication App(argc, argv);
+    TPedido Pedido;
+    if (!LerArgumentos(App.arguments(), Pedido)) {
+        std::fprintf(stderr, "uso: kaxo-bench-arranque [--vezes N] [--vazia PROGRAMA] "
+                             "[--jogo PROGRAMA] [--detalhe]\n");
+        return 2;
+    }
+
+    TServidorX Servidor;
+    if (!Servidor.Iniciar()) {
+        std::fprintf(stderr, "Não foi possível iniciar o Xvfb (pacote xvfb).\n");
+        return 1;
+    }
+    // Settings and records of nobody: the game starts as on its first run, and the player's
+    // own files are never read or touched.
+    QTemporaryDir Pasta;
+    QDir(Pasta.path()).mkpath(QStringLiteral("runtime"));
+    QFile::setPermissions(Pasta.path() + QStringLiteral("/runtime"),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QProcessEnvironment Ambiente = QProcessEnvironment::systemEnvironment();
+    Ambiente.insert(QStringLiteral("DISPLAY"), Servidor.Ecra());
+    Ambiente.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    Ambiente.insert(QStringLiteral("XDG_CONFIG_HOME"), Pasta.path() + QStringLiteral("/config"));
+    Ambiente.insert(QStringLiteral("XDG_DATA_HOME"), Pasta.path() + QStringLiteral("/dados"));
+    Ambiente.insert(QStringLiteral("XDG_RUNTIME_DIR"), Pasta.path() + QStringLiteral("/runtime"));
+    Ambiente.insert(QStringLiteral("KAXO_MEDIR_ARRANQUE"), QStringLiteral("1"));
+
+    const QString Programas[2] = {Pedido.Vazia, Pedido.Jogo};
+    std::vector<double> Tempos[2];
+    std::vector<double> TemposProcessador[2];
+    for (const QString& Programa : Programas) {
+        if (!Arrancar(Programa, Ambiente))
+            return 1;
+    }
+    for (int Volta = 0; Volta < Pedido.Vezes; ++Volta) {
+        for (int Passo = 0; Passo < 2; ++Passo) {
+            const int Qual = (Volta % 2 == 0) ? Passo : 1 - Passo;
+            const std::optional<TArranque> Tempo = Arrancar(Programas[Qual], Ambiente);
+            if (!Tempo)
+                return 1;
+            Tempos[Qual].push_back(Tempo->Ms);
+            TemposProcessador[Qual].push_back(Tempo->MsProcessador);
+            if (Pedido.Detalhe)
+                std::printf("%2d %-6s %7.1f ms (processador %6.1f ms)\n", Volta + 1,
+                            Qual == 0 ? "vazia" : "kaxo", Tempo->Ms, Tempo->MsProcessador);
+        }
+    }
+
+    const double Vazia = Mediana(Tempos[0]);
+    const double Jogo = Mediana(Tempos[1]);
+    const double VaziaProcessador = Mediana(TemposProcessador[0]);
+    const double JogoProcessador = Mediana(TemposProcessador[1]);
+    std::printf("%d arranques de cada, alternados, sob Xvfb %s; medianas até à primeira imagem:\n",
+                Pedido.Vezes, qPrintable(Servidor.Ecra()));
+    std::printf("                tempo   processador\n");
+    std::printf("janela vazia  %7.1f ms  %7.1f ms\n", Vazia, VaziaProcessador);
+    std::printf("kaxo          %7.1f ms  %7.1f ms\n", Jogo, JogoProcessador);
+    std::printf("razão         %7.2f     %7.2f\n", Jogo / Vazia,
+                JogoProcessador / VaziaProcessador);
+    return 0;
+}
