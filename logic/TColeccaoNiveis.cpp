@@ -3,24 +3,66 @@
 #include "TRecursoEmFalta.h"
 #include "TextoAscii.h"
 
-#include <QFile>
 #include <QFileInfo>
+#include <QResource>
 #include <stdexcept>
 
+namespace {
+
+// The rules of the two formats, over characters or over bytes alike.
+
+// A line of the level text, stripped of its trailing blanks, is a row of a level unless it
+// is empty or a comment. A ";" makes a comment only in the first column: further right it
+// is a row.
+template <typename TVista> bool EFila(TVista ASemBrancosFinais) {
+    return !ASemBrancosFinais.isEmpty() && ASemBrancosFinais.front() != ';';
+}
+
+template <typename TVista>
+bool LerLinhaSolucaoEm(TVista ALinha, std::int32_t& ANumero, TVista& ALetras) {
+    const TVista Linha = SemBrancos(ALinha);
+    if (Linha.isEmpty() || Linha.front() == ';')
+        return false;
+    const qsizetype DoisPontos = Linha.indexOf(':');
+    if (DoisPontos <= 0)
+        return false;
+    std::int32_t Numero = 0;
+    if (!LerInteiro(Linha.first(DoisPontos), Numero) || Numero <= 0)
+        return false;
+    ANumero = Numero;
+    ALetras = Linha.sliced(DoisPontos + 1);
+    return true;
+}
+
+} // namespace
+
 void TColeccaoNiveis::CarregarDeRecursos(const QString& ANomeNiveis, const QString& ANomeSolucoes) {
-    FNiveis.clear();
-    FSolucoes.clear();
-    QStringList Linhas;
-    LerRecurso(ANomeNiveis, Linhas);
-    FNiveis = LerNiveis(Linhas);
-    LerRecurso(ANomeSolucoes, Linhas);
-    FSolucoes = LerSolucoes(Linhas);
+    MarcarNiveis(QByteArray());
+    MarcarSolucoes(QByteArray());
+    MarcarNiveis(LerRecurso(ANomeNiveis));
+    MarcarSolucoes(LerRecurso(ANomeSolucoes));
+}
+
+void TColeccaoNiveis::CarregarDeTextos(const QByteArray& ANiveis, const QByteArray& ASolucoes) {
+    MarcarNiveis(ANiveis);
+    MarcarSolucoes(ASolucoes);
 }
 
 const QStringList& TColeccaoNiveis::Linhas(std::int32_t ANumero) const {
     if (ANumero < 1 || ANumero > Quantidade())
         throw std::out_of_range("level number outside the collection");
-    return FNiveis[ANumero - 1];
+    QStringList& Filas = FLinhas[static_cast<std::size_t>(ANumero - 1)];
+    if (Filas.isEmpty()) {
+        TLeitorLinhas Leitor(FNiveis[ANumero - 1]);
+        QByteArrayView Linha;
+        while (Leitor.Proxima(Linha))
+            Filas.append(QString::fromLatin1(SemBrancosFinais(Linha)));
+    }
+    return Filas;
+}
+
+QString TColeccaoNiveis::Solucao(std::int32_t ANumero) const {
+    return QString::fromLatin1(FSolucoes.value(ANumero));
 }
 
 QList<QStringList> TColeccaoNiveis::LerNiveis(const QStringList& ALinhas) {
@@ -28,8 +70,7 @@ QList<QStringList> TColeccaoNiveis::LerNiveis(const QStringList& ALinhas) {
     QStringList Filas;
     for (const QString& Linha : ALinhas) {
         const QStringView Fila = SemBrancosFinais(Linha);
-        // A ";" makes a comment only in the first column: further right it is a row.
-        if (!Fila.isEmpty() && Fila.front() != u';') {
+        if (EFila(Fila)) {
             Filas.append(Fila.toString());
         } else if (!Filas.isEmpty()) {
             Niveis.append(Filas);
@@ -52,25 +93,57 @@ QHash<std::int32_t, QString> TColeccaoNiveis::LerSolucoes(const QStringList& ALi
 }
 
 bool TColeccaoNiveis::LerLinhaSolucao(QStringView ALinha, std::int32_t& ANumero, QString& ALetras) {
-    const QStringView Linha = SemBrancos(ALinha);
-    if (Linha.isEmpty() || Linha.front() == u';')
+    QStringView Letras;
+    if (!LerLinhaSolucaoEm(ALinha, ANumero, Letras))
         return false;
-    const qsizetype DoisPontos = Linha.indexOf(u':');
-    if (DoisPontos <= 0)
-        return false;
-    std::int32_t Numero = 0;
-    if (!LerInteiro(Linha.first(DoisPontos), Numero) || Numero <= 0)
-        return false;
-    ANumero = Numero;
-    ALetras = Linha.sliced(DoisPontos + 1).toString();
+    ALetras = Letras.toString();
     return true;
 }
 
-void TColeccaoNiveis::LerRecurso(const QString& ANome, QStringList& ALista) {
+QByteArray TColeccaoNiveis::LerRecurso(const QString& ANome) {
+    // A folder of the resources (an empty name is the root) is valid too, but holds no text.
     const QString Caminho = QStringLiteral(":/") + ANome;
-    // A folder of the resources (an empty name is the root) opens too, but holds no text.
-    QFile Recurso(Caminho);
-    if (!QFileInfo(Caminho).isFile() || !Recurso.open(QIODevice::ReadOnly))
+    const QResource Recurso(Caminho);
+    if (!Recurso.isValid() || !QFileInfo(Caminho).isFile())
         throw TRecursoEmFalta(ANome);
-    ALista = CortarLinhas(Recurso.readAll());
+    // A text stored as it is stays where the program holds it, read in place.
+    if (Recurso.compressionAlgorithm() == QResource::NoCompression)
+        return QByteArray::fromRawData(reinterpret_cast<const char*>(Recurso.data()),
+                                       Recurso.size());
+    return Recurso.uncompressedData();
+}
+
+void TColeccaoNiveis::MarcarNiveis(const QByteArray& ATexto) {
+    FTextoNiveis = ATexto;
+    FNiveis.clear();
+    FLinhas.clear();
+    const char* Inicio = nullptr; // of the level being gathered, if any
+    const char* Fim = nullptr;
+    TLeitorLinhas Leitor(FTextoNiveis);
+    QByteArrayView Linha;
+    while (Leitor.Proxima(Linha)) {
+        if (EFila(SemBrancosFinais(Linha))) {
+            if (Inicio == nullptr)
+                Inicio = Linha.data();
+            Fim = Linha.data() + Linha.size();
+        } else if (Inicio != nullptr) {
+            FNiveis.append(QByteArrayView(Inicio, Fim));
+            Inicio = nullptr;
+        }
+    }
+    if (Inicio != nullptr)
+        FNiveis.append(QByteArrayView(Inicio, Fim));
+    FLinhas.resize(static_cast<std::size_t>(FNiveis.size()));
+}
+
+void TColeccaoNiveis::MarcarSolucoes(const QByteArray& ATexto) {
+    FTextoSolucoes = ATexto;
+    FSolucoes.clear();
+    std::int32_t Numero = 0;
+    QByteArrayView Letras;
+    TLeitorLinhas Leitor(FTextoSolucoes);
+    QByteArrayView Linha;
+    while (Leitor.Proxima(Linha))
+        if (LerLinhaSolucaoEm(Linha, Numero, Letras))
+            FSolucoes.insert(Numero, Letras); // a later line replaces an earlier one
 }

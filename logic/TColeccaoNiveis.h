@@ -2,12 +2,19 @@
 
 // The fixed collection of levels and their stored solutions, read once from the two texts
 // compiled into the program. Levels are numbered from 1.
+//
+// Loading reads both texts whole and marks where each level and each solution stands in
+// them; the rows of a level become strings only when that level is first asked for, and a
+// solution when it is read. So the start of the game costs one pass over the bytes, not
+// some forty thousand small strings that nobody looks at.
 
+#include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <vector>
 
 class TColeccaoNiveis {
 public:
@@ -16,14 +23,17 @@ public:
     // empty, without the solution text the levels are there but no solutions.
     void CarregarDeRecursos(const QString& ANomeNiveis, const QString& ANomeSolucoes);
 
+    // The same from the two texts themselves.
+    void CarregarDeTextos(const QByteArray& ANiveis, const QByteArray& ASolucoes);
+
     std::int32_t Quantidade() const { return static_cast<std::int32_t>(FNiveis.size()); }
 
     // The board rows of level ANumero; std::out_of_range outside 1 to Quantidade.
     const QStringList& Linhas(std::int32_t ANumero) const;
 
     // The stored solution of level ANumero, empty when there is none.
-    QString Solucao(std::int32_t ANumero) const { return FSolucoes.value(ANumero); }
-    bool TemSolucao(std::int32_t ANumero) const { return !Solucao(ANumero).isEmpty(); }
+    QString Solucao(std::int32_t ANumero) const;
+    bool TemSolucao(std::int32_t ANumero) const { return !FSolucoes.value(ANumero).isEmpty(); }
 
     // The two text formats on their own, apart from where the lines come from.
     static QList<QStringList> LerNiveis(const QStringList& ALinhas);
@@ -34,8 +44,18 @@ public:
     static bool LerLinhaSolucao(QStringView ALinha, std::int32_t& ANumero, QString& ALetras);
 
 private:
-    static void LerRecurso(const QString& ANome, QStringList& ALista);
+    static QByteArray LerRecurso(const QString& ANome);
+    void MarcarNiveis(const QByteArray& ATexto);
+    void MarcarSolucoes(const QByteArray& ATexto);
 
-    QList<QStringList> FNiveis;
-    QHash<std::int32_t, QString> FSolucoes;
+    // The texts as read; the marks below point into them.
+    QByteArray FTextoNiveis;
+    QByteArray FTextoSolucoes;
+    // Level N is entry N - 1: the bytes from its first row to the end of its last.
+    QList<QByteArrayView> FNiveis;
+    // The rows of each level once it has been asked for; empty until then (a level always
+    // has at least one row).
+    mutable std::vector<QStringList> FLinhas;
+    // Level number to the bytes of its solution letters.
+    QHash<std::int32_t, QByteArrayView> FSolucoes;
 };

@@ -2,48 +2,36 @@
 
 #include <limits>
 
-QStringList CortarLinhas(QByteArrayView ATexto) {
-    QStringList Linhas;
-    qsizetype Inicio = 0;
-    qsizetype I = 0;
-    const qsizetype Tamanho = ATexto.size();
-    while (I < Tamanho) {
-        const char C = ATexto[I];
-        if (C != '\r' && C != '\n') {
-            ++I;
-            continue;
-        }
-        Linhas.append(QString::fromLatin1(ATexto.sliced(Inicio, I - Inicio)));
-        ++I;
-        if (C == '\r' && I < Tamanho && ATexto[I] == '\n')
-            ++I;
-        Inicio = I;
-    }
-    if (Inicio < Tamanho)
-        Linhas.append(QString::fromLatin1(ATexto.sliced(Inicio)));
-    return Linhas;
+namespace {
+
+// One character of either kind of text, as its code.
+inline unsigned Codigo(QChar C) {
+    return C.unicode();
+}
+inline unsigned Codigo(char C) {
+    return static_cast<unsigned char>(C);
 }
 
-QStringView SemBrancosFinais(QStringView ATexto) {
+template <typename TVista> TVista SemBrancosFinaisEm(TVista ATexto) {
     qsizetype Fim = ATexto.size();
     while (Fim > 0 && EBranco(ATexto[Fim - 1]))
         --Fim;
     return ATexto.first(Fim);
 }
 
-QStringView SemBrancos(QStringView ATexto) {
-    const QStringView Texto = SemBrancosFinais(ATexto);
+template <typename TVista> TVista SemBrancosEm(TVista ATexto) {
+    const TVista Texto = SemBrancosFinaisEm(ATexto);
     qsizetype Inicio = 0;
     while (Inicio < Texto.size() && EBranco(Texto[Inicio]))
         ++Inicio;
     return Texto.sliced(Inicio);
 }
 
-bool LerInteiro(QStringView ATexto, std::int32_t& AValor) {
+template <typename TVista> bool LerInteiroEm(TVista ATexto, std::int32_t& AValor) {
     qsizetype I = 0;
     bool Negativo = false;
-    if (I < ATexto.size() && (ATexto[I] == u'-' || ATexto[I] == u'+')) {
-        Negativo = ATexto[I] == u'-';
+    if (I < ATexto.size() && (Codigo(ATexto[I]) == '-' || Codigo(ATexto[I]) == '+')) {
+        Negativo = Codigo(ATexto[I]) == '-';
         ++I;
     }
     if (I == ATexto.size())
@@ -54,10 +42,10 @@ bool LerInteiro(QStringView ATexto, std::int32_t& AValor) {
     constexpr std::int64_t Limite = -std::int64_t(std::numeric_limits<std::int32_t>::min());
     std::int64_t Valor = 0;
     for (; I < ATexto.size(); ++I) {
-        const char16_t C = ATexto[I].unicode();
-        if (C < u'0' || C > u'9')
+        const unsigned C = Codigo(ATexto[I]);
+        if (C < '0' || C > '9')
             return false;
-        Valor = Valor * 10 + (C - u'0');
+        Valor = Valor * 10 + (C - '0');
         if (Valor > Limite)
             return false;
     }
@@ -65,4 +53,57 @@ bool LerInteiro(QStringView ATexto, std::int32_t& AValor) {
         return false;
     AValor = static_cast<std::int32_t>(Negativo ? -Valor : Valor);
     return true;
+}
+
+} // namespace
+
+bool TLeitorLinhas::Proxima(QByteArrayView& ALinha, qsizetype& AInicio) {
+    const qsizetype Tamanho = FTexto.size();
+    if (FPosicao >= Tamanho)
+        return false;
+    AInicio = FPosicao;
+    qsizetype I = FPosicao;
+    while (I < Tamanho && FTexto[I] != '\r' && FTexto[I] != '\n')
+        ++I;
+    ALinha = FTexto.sliced(AInicio, I - AInicio);
+    if (I < Tamanho) {
+        const char Fim = FTexto[I++];
+        if (Fim == '\r' && I < Tamanho && FTexto[I] == '\n')
+            ++I;
+    }
+    FPosicao = I;
+    return true;
+}
+
+QStringList CortarLinhas(QByteArrayView ATexto) {
+    QStringList Linhas;
+    TLeitorLinhas Leitor(ATexto);
+    QByteArrayView Linha;
+    while (Leitor.Proxima(Linha))
+        Linhas.append(QString::fromLatin1(Linha));
+    return Linhas;
+}
+
+QStringView SemBrancosFinais(QStringView ATexto) {
+    return SemBrancosFinaisEm(ATexto);
+}
+
+QByteArrayView SemBrancosFinais(QByteArrayView ATexto) {
+    return SemBrancosFinaisEm(ATexto);
+}
+
+QStringView SemBrancos(QStringView ATexto) {
+    return SemBrancosEm(ATexto);
+}
+
+QByteArrayView SemBrancos(QByteArrayView ATexto) {
+    return SemBrancosEm(ATexto);
+}
+
+bool LerInteiro(QStringView ATexto, std::int32_t& AValor) {
+    return LerInteiroEm(ATexto, AValor);
+}
+
+bool LerInteiro(QByteArrayView ATexto, std::int32_t& AValor) {
+    return LerInteiroEm(ATexto, AValor);
 }

@@ -5,6 +5,7 @@
 #include "TRecursoEmFalta.h"
 #include "TextoAscii.h"
 
+#include <QFile>
 #include <QTest>
 #include <limits>
 #include <stdexcept>
@@ -25,6 +26,8 @@ private slots:
     void LerSolucoes_data();
     void LerSolucoes();
     void CarregarDeRecursos();
+    void TextosComoListas_data();
+    void TextosComoListas();
     void LinhasForaDaColeccao_data();
     void LinhasForaDaColeccao();
     void CarregarDuasVezes();
@@ -165,6 +168,52 @@ void TstColeccaoNiveis::CarregarDeRecursos() {
     for (const std::int32_t Numero : {0, -1, 3, std::numeric_limits<std::int32_t>::min()}) {
         QCOMPARE(Coleccao.Solucao(Numero), QString());
         QVERIFY(!Coleccao.TemSolucao(Numero));
+    }
+}
+
+// The collection marks levels and solutions in the bytes and makes strings only when asked;
+// whatever the bytes, it must give what the two formats give over the lines of the same text.
+void TstColeccaoNiveis::TextosComoListas_data() {
+    QTest::addColumn<QByteArray>("Niveis");
+    QTest::addColumn<QByteArray>("Solucoes");
+
+    QTest::newRow("fins de linha de toda a sorte")
+        << QByteArray("#@#\r\n#.#\r\r#$#\n\r#*#\n;x\r\n#+#")
+        << QByteArray("1:U\r2:D\n\r3:L\r\n4:R");
+    QTest::newRow("brancos, comentarios e ; depois de espacos")
+        << QByteArray("; 1\n  #@$.#  \t\n#\x01\x1f \n\n\n  ;\n#\n;\n;\n \t\n#a\n")
+        << QByteArray(" \t12:UuDd \t\n; 1:U\n   ;1:U\n5:\n4:UD:LR\n2:U\n2:D\n0:U\n-3:U\n");
+    QTest::newRow("sem fim de linha no fim, bytes acima de 127 e zero")
+        << QByteArray("x\xE9!\n\xFF\x00#", 9) << QByteArray("7:\xE9\x00R", 7);
+    QTest::newRow("numeros que nao servem")
+        << QByteArray("#") << QByteArray(":U\na:U\n1 :U\n0x1:U\n2147483648:U\n+3:R\n2147483647:L");
+    QTest::newRow("textos vazios") << QByteArray() << QByteArray();
+
+    QFile Niveis(QStringLiteral(":/NIVEIS"));
+    QFile Solucoes(QStringLiteral(":/SOLUCOES"));
+    QVERIFY(Niveis.open(QIODevice::ReadOnly) && Solucoes.open(QIODevice::ReadOnly));
+    QTest::newRow("a coleccao do jogo") << Niveis.readAll() << Solucoes.readAll();
+}
+
+void TstColeccaoNiveis::TextosComoListas() {
+    QFETCH(QByteArray, Niveis);
+    QFETCH(QByteArray, Solucoes);
+    TColeccaoNiveis Coleccao;
+    Coleccao.CarregarDeTextos(Niveis, Solucoes);
+
+    const TNiveis Esperados = TColeccaoNiveis::LerNiveis(::CortarLinhas(Niveis));
+    QCOMPARE(Coleccao.Quantidade(), Esperados.size());
+    // Backwards, so that no level is made before the one it follows.
+    for (std::int32_t N = Coleccao.Quantidade(); N >= 1; --N)
+        QCOMPARE(Coleccao.Linhas(N), Esperados[N - 1]);
+
+    const TSolucoes EsperadasSol = TColeccaoNiveis::LerSolucoes(::CortarLinhas(Solucoes));
+    for (auto I = EsperadasSol.cbegin(); I != EsperadasSol.cend(); ++I) {
+        QCOMPARE(Coleccao.Solucao(I.key()), I.value());
+        QCOMPARE(Coleccao.TemSolucao(I.key()), !I.value().isEmpty());
+    }
+    for (std::int32_t N = -1; N <= Coleccao.Quantidade() + 2; ++N) {
+        QCOMPARE(Coleccao.Solucao(N), EsperadasSol.value(N));
     }
 }
 
