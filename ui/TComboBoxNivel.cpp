@@ -7,12 +7,17 @@
 #include <QStylePainter>
 
 TComboBoxNivel::TComboBoxNivel(QWidget* ADono, TDesenharItemNivel ADesenhar)
-    : QComboBox(ADono), FDesenhar(std::move(ADesenhar)) {
+    : QComboBox(ADono), FDesenhar(std::move(ADesenhar)), FModelo(new TModeloNiveis(this)) {
+    setModel(FModelo);
     setItemDelegate(new TDelegadoNivel(this, FDesenhar));
     // With thousands of levels the list must not measure every item to lay itself out.
     if (auto* Vista = qobject_cast<QListView*>(view())) {
         Vista->setUniformItemSizes(true);
     }
+}
+
+void TComboBoxNivel::DefinirQuantidade(int AQuantidade) {
+    FModelo->DefinirQuantidade(AQuantidade);
 }
 
 void TComboBoxNivel::paintEvent(QPaintEvent*) {

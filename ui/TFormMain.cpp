@@ -287,15 +287,7 @@ void TFormMain::FormCreate() {
     ContarSolucionados();
     MostrarSolucionados();
 
-    QStringList Numeros;
-    Numeros.reserve(FColeccao->Quantidade());
-    for (std::int32_t I = 1; I <= FColeccao->Quantidade(); ++I) {
-        Numeros.append(QString::number(I));
-    }
-    ComboBoxNivel->setUpdatesEnabled(false);
-    ComboBoxNivel->clear();
-    ComboBoxNivel->addItems(Numeros);
-    ComboBoxNivel->setUpdatesEnabled(true);
+    ComboBoxNivel->DefinirQuantidade(FColeccao->Quantidade());
 
     for (int I = 0; I < ComboBoxVelocidade->count(); ++I) {
         if (ComboBoxVelocidade->itemText(I).toInt() == FProgresso->Demora()) {
