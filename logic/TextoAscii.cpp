@@ -1,5 +1,7 @@
 #include "TextoAscii.h"
 
+#include <algorithm>
+#include <cstring>
 #include <limits>
 
 namespace {
@@ -57,14 +59,24 @@ template <typename TVista> bool LerInteiroEm(TVista ATexto, std::int32_t& AValor
 
 } // namespace
 
+qsizetype TLeitorLinhas::Seguinte(char AFim, qsizetype& AGuardado) const {
+    // Searched again only once the line end found before has been passed: each byte is
+    // looked at once for each of the two ends, however the lines fall.
+    if (AGuardado < FPosicao) {
+        const void* Achado = std::memchr(FTexto.data() + FPosicao, AFim,
+                                         static_cast<std::size_t>(FTexto.size() - FPosicao));
+        AGuardado = Achado ? static_cast<const char*>(Achado) - FTexto.data() : FTexto.size();
+    }
+    return AGuardado;
+}
+
 bool TLeitorLinhas::Proxima(QByteArrayView& ALinha, qsizetype& AInicio) {
     const qsizetype Tamanho = FTexto.size();
     if (FPosicao >= Tamanho)
         return false;
     AInicio = FPosicao;
-    qsizetype I = FPosicao;
-    while (I < Tamanho && FTexto[I] != '\r' && FTexto[I] != '\n')
-        ++I;
+    // memchr looks at many bytes at a time, which matters for the long lines of the solutions.
+    qsizetype I = std::min(Seguinte('\r', FProximoCr), Seguinte('\n', FProximoLf));
     ALinha = FTexto.sliced(AInicio, I - AInicio);
     if (I < Tamanho) {
         const char Fim = FTexto[I++];

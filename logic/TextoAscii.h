@@ -26,8 +26,13 @@ public:
     }
 
 private:
+    // Where the next byte AFim stands from the current position on (the size when none).
+    qsizetype Seguinte(char AFim, qsizetype& AGuardado) const;
+
     QByteArrayView FTexto;
     qsizetype FPosicao = 0;
+    qsizetype FProximoCr = -1;
+    qsizetype FProximoLf = -1;
 };
 
 // Cuts a text into lines by the rules of TLeitorLinhas. Bytes above 127 become the
