@@ -4,12 +4,14 @@
 #include "AvisoPrimeiraImagem.h"
 #include "EstiloCeu.h"
 #include "IconeKaxo.h"
+#include "LeituraFontes.h"
 #include "TFormAjuda.h"
 #include "TFormMain.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[]) {
+    TLeituraFontes Fontes;
     QApplication App(argc, argv);
     AplicarEstiloCeu(App);
     // Only the name: a display name would be appended to every window title on Linux, and the
@@ -18,6 +20,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QStringLiteral("1.0.0.0"));
     QApplication::setWindowIcon(CriarIconeKaxo());
 
+    Fontes.Esperar();
     TFormMain FormMain;
     if (!FormMain.Pronto()) {
         // The levels could not be loaded and the player has been told; there is nothing to play.

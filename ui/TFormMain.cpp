@@ -81,7 +81,10 @@ TFormMain::~TFormMain() {
 void TFormMain::CriarControlos() {
     setObjectName(QStringLiteral("FormMain"));
     setWindowTitle(QStringLiteral("KAXO"));
-    setWindowIcon(CriarIconeKaxo());
+    // The program gives the application its icon before the window exists: drawing all eight
+    // sizes again would only slow the start.
+    const QIcon IconeAplicacao = QApplication::windowIcon();
+    setWindowIcon(IconeAplicacao.isNull() ? CriarIconeKaxo() : IconeAplicacao);
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
