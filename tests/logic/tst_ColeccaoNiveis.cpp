@@ -184,7 +184,7 @@ void TstColeccaoNiveis::TextosComoListas_data() {
         << QByteArray("; 1\n  #@$.#  \t\n#\x01\x1f \n\n\n  ;\n#\n;\n;\n \t\n#a\n")
         << QByteArray(" \t12:UuDd \t\n; 1:U\n   ;1:U\n5:\n4:UD:LR\n2:U\n2:D\n0:U\n-3:U\n");
     QTest::newRow("sem fim de linha no fim, bytes acima de 127 e zero")
-        << QByteArray("x\xE9!\n\xFF\x00#", 9) << QByteArray("7:\xE9\x00R", 7);
+        << QByteArray("x\xE9!\n\xFF\x00#", 7) << QByteArray("7:\xE9\x00R", 5);
     QTest::newRow("numeros que nao servem")
         << QByteArray("#") << QByteArray(":U\na:U\n1 :U\n0x1:U\n2147483648:U\n+3:R\n2147483647:L");
     QTest::newRow("textos vazios") << QByteArray() << QByteArray();
