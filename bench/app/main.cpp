@@ -125,6 +125,13 @@ std::optional<TArranque> Arrancar(const QString& APrograma, const QProcessEnviro
     return std::nullopt;
 }
 
+QString CargaMedia() {
+    QFile Carga(QStringLiteral("/proc/loadavg"));
+    if (!Carga.open(QIODevice::ReadOnly))
+        return QStringLiteral("?");
+    return QString::fromLatin1(Carga.readLine().split(' ').value(0));
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -187,5 +194,8 @@ int main(int argc, char* argv[]) {
     std::printf("kaxo          %7.1f ms  %7.1f ms\n", Jogo, JogoProcessador);
     std::printf("razão         %7.2f     %7.2f\n", Jogo / Vazia,
                 JogoProcessador / VaziaProcessador);
+    // The load says how far the times are from those of an idle machine: the waits for the
+    // display grow with it, the processor times much less.
+    std::printf("carga média do sistema (1 min): %s\n", qPrintable(CargaMedia()));
     return 0;
 }
