@@ -2,6 +2,7 @@
 // message loop until the main window is closed.
 
 #include "AvisoPrimeiraImagem.h"
+#include "DepoisDaPrimeiraImagem.h"
 #include "EstiloCeu.h"
 #include "IconeKaxo.h"
 #include "LeituraFontes.h"
@@ -9,6 +10,7 @@
 #include "TFormMain.h"
 
 #include <QApplication>
+#include <memory>
 
 int main(int argc, char* argv[]) {
     TLeituraFontes Fontes;
@@ -26,10 +28,14 @@ int main(int argc, char* argv[]) {
         // The levels could not be loaded and the player has been told; there is nothing to play.
         return 1;
     }
-    TFormAjuda FormAjuda(&FormMain);
+    QWidget* Tabuleiro = FormMain.findChild<QWidget*>(QStringLiteral("PaintBoxJogo"));
     if (MedirArranquePedido()) {
-        AvisarPrimeiraImagem(FormMain.findChild<QWidget*>(QStringLiteral("PaintBoxJogo")));
+        AvisarPrimeiraImagem(Tabuleiro);
     }
+    // The help window that stays hidden is made once the first board is on the screen: the
+    // player waits for nothing that is not shown. (The help button opens a window of its own.)
+    std::unique_ptr<TFormAjuda> FormAjuda;
+    DepoisDaPrimeiraImagem(Tabuleiro, [&] { FormAjuda = std::make_unique<TFormAjuda>(&FormMain); });
 
     FormMain.show();
     return App.exec();
