@@ -1,6 +1,8 @@
 #include "TCurral.h"
 
-TCurral::TCurral(const TTabuleiroSolver& ATabuleiro) : FTabuleiro(ATabuleiro) {
+TCurral::TCurral(const TTabuleiroSolver& ATabuleiro)
+    : FTabuleiro(ATabuleiro),
+      FEnchemTodos(ATabuleiro.CaixotesIniciais().size() == ATabuleiro.Destinos().size()) {
     const auto N = static_cast<std::size_t>(ATabuleiro.NumCasas());
     FArea.assign(N, 0);
     FBarreira.assign(N, 0);
@@ -83,7 +85,7 @@ bool TCurral::Examinar(const std::vector<std::uint8_t>& AOcupada,
                        const std::vector<std::uint32_t>& AVisita, std::uint32_t AMarca) {
     FPrecisa = false;
     for (const TCasa Casa : FFila)
-        FPrecisa = FPrecisa || FTabuleiro.Destino(Casa);
+        FPrecisa = FPrecisa || (FEnchemTodos && FTabuleiro.Destino(Casa));
     for (const TCasa Caixote : FCaixotesBarreira)
         FPrecisa = FPrecisa || !FTabuleiro.Destino(Caixote);
     if (!FPrecisa)

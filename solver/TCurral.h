@@ -6,8 +6,9 @@
 // search then expands only the pushes of one such corral, the one with fewest.
 //
 // A corral whose barrier crates all stand on targets and which holds no empty
-// target needs no push at all, and is left alone. A corral that needs pushes but
-// offers none is a deadlock: the position gets no children.
+// target (or any, when there are more targets than crates) needs no push at all,
+// and is left alone. A corral that needs pushes but offers none is a deadlock:
+// the position gets no children.
 #pragma once
 
 #include "TTabuleiroSolver.h"
@@ -41,6 +42,9 @@ private:
                   const std::vector<std::uint32_t>& AVisita, std::uint32_t AMarca);
 
     const TTabuleiroSolver& FTabuleiro;
+    // An empty target needs a crate only when there are as many crates as targets:
+    // with targets to spare, a corral may keep its empty ones.
+    bool FEnchemTodos;
     std::vector<std::uint32_t> FArea;          // squares of the corral being examined
     std::vector<std::uint32_t> FBarreira;      // its barrier crates
     std::vector<std::uint32_t> FNumeroCaixote; // crate number + 1 per square, 0 when none

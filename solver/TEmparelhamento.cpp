@@ -79,7 +79,7 @@ int TEmparelhamento::SomaMinimos(const TCasa* ACaixotes, int ANum) const {
     for (int I = 0; I < ANum; ++I) {
         int Melhor = DistanciaInfinita;
         for (int D = 0; D < M; ++D)
-            Melhor = std::min<int>(Melhor, FTabuleiro.Distancia(D, ACaixotes[I]));
+            Melhor = std::min<int>(Melhor, Distancia(D, ACaixotes[I]));
         if (Melhor == DistanciaInfinita)
             return LimiteInfinito;
         Soma += Melhor;
@@ -94,7 +94,7 @@ void TEmparelhamento::PreencherLinha(int ALinha, TCasa ACasa) {
 }
 
 int TEmparelhamento::Custo(int AColuna, TCasa ACasa) const {
-    const std::uint16_t D = FTabuleiro.Distancia(AColuna - 1, ACasa);
+    const std::uint16_t D = Distancia(AColuna - 1, ACasa);
     return D == DistanciaInfinita ? CustoProibido : D;
 }
 

@@ -18,6 +18,14 @@ class TEmparelhamento {
 public:
     explicit TEmparelhamento(const TTabuleiroSolver& ATabuleiro) : FTabuleiro(ATabuleiro) {}
 
+    // Costs from a table of ANumCodigos crate states per target (TDistanciasLados)
+    // instead of the board's distances by square; the crates are then given as
+    // those states.
+    void UsarDistancias(const std::uint16_t* ATabela, int ANumCodigos) {
+        FTabela = ATabela;
+        FNumCodigos = static_cast<std::size_t>(ANumCodigos);
+    }
+
     // LimiteInfinito when no assignment exists: some crates compete for targets that
     // only a few of them can reach, so the position is lost.
     int LimiteInferior(const TCasa* ACaixotes, int ANum);
@@ -34,6 +42,11 @@ private:
     };
 
     void PreencherLinha(int ALinha, TCasa ACasa);
+    std::uint16_t Distancia(int ADestino, TCasa ACasa) const {
+        return FTabela != nullptr
+                   ? FTabela[static_cast<std::size_t>(ADestino) * FNumCodigos + ACasa]
+                   : FTabuleiro.Distancia(ADestino, ACasa);
+    }
     int Custo(int AColuna, TCasa ACasa) const;
     int CustoBruto(const TEstado& AEstado) const;
     void Aumentar(int ALinha, TEstado& AEstado);
@@ -42,6 +55,8 @@ private:
     int SomaMinimos(const TCasa* ACaixotes, int ANum) const;
 
     const TTabuleiroSolver& FTabuleiro;
+    const std::uint16_t* FTabela = nullptr;
+    std::size_t FNumCodigos = 0;
     int FN = 0;
     int FM = 0;
     bool FIncremental = false;

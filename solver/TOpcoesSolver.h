@@ -18,4 +18,7 @@ struct TOpcoesSolver {
     std::size_t MaxBytes = std::size_t{1} << 30; // bound of the search tables
     std::uint64_t MaxNos = 0;                    // 0: no node budget
     const std::atomic<bool>* Cancelar = nullptr; // raised by another thread to stop the search
+    // Optimal mode: after the fewest pushes, prove the fewest moves among them too;
+    // false keeps the walks the optimizer found, without the proof.
+    bool ProvarMovimentos = true;
 };

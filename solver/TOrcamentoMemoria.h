@@ -50,6 +50,9 @@ public:
         FUsados = FUsados - AAntes + ADepois;
     }
 
+    // ABytes of tables that were freed whole.
+    void Libertar(std::size_t ABytes) { FUsados -= std::min(ABytes, FUsados); }
+
     std::size_t Usados() const { return FUsados; }
     std::size_t Pico() const { return FPico; }
 

@@ -22,6 +22,14 @@ struct TResultadoSolver {
     std::uint64_t Nos = 0; // positions generated and stored
     double Segundos = 0.0;
     std::size_t BytesPico = 0; // most memory held by the search tables at one time
+    // The optimal mode's proofs: no solution has fewer pushes; none with as many
+    // pushes has fewer moves.
+    bool EmpurroesOtimos = false;
+    bool MovimentosOtimos = false;
+    // Pushes that the start needs at least with every crate alone on the board: the
+    // cheapest assignment of crates to distinct targets by their own push distances.
+    // Filled in every mode; -1 when there is no such assignment or no search.
+    int LimiteInicial = -1;
 };
 
 // Short Portuguese name of a state, for reports.

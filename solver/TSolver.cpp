@@ -1,7 +1,9 @@
 #include "TSolver.h"
 
 #include "TBusca.h"
+#include "TBuscaOtima.h"
 #include "TCarteira.h"
+#include "TEmparelhamento.h"
 #include "TFessBusca.h"
 #include "TTabuleiroSolver.h"
 
@@ -70,6 +72,15 @@ bool Cabe(const std::vector<std::string>& ALinhas, std::size_t AMaxBytes) {
     const std::size_t Casas = (Largura + 2) * (ALinhas.size() + 2);
     return Casas <= 0xFFFF && Destinos * Casas * sizeof(std::uint16_t) <= AMaxBytes;
 }
+
+int LimiteInicial(const TTabuleiroSolver& ATabuleiro) {
+    std::vector<TCasa> Caixotes = ATabuleiro.CaixotesIniciais();
+    std::sort(Caixotes.begin(), Caixotes.end());
+    TEmparelhamento Emparelhamento(ATabuleiro);
+    const int Limite =
+        Emparelhamento.LimiteInferior(Caixotes.data(), static_cast<int>(Caixotes.size()));
+    return Limite == LimiteInfinito ? -1 : Limite;
+}
 } // namespace
 
 TResultadoSolver TSolver::Resolver(const std::vector<std::string>& ALinhas,
@@ -95,11 +106,16 @@ TResultadoSolver TSolver::Resolver(const std::vector<std::string>& ALinhas,
             TFessBusca Busca(Tabuleiro, AOpcoes);
             Resultado = Busca.Procurar();
             Empurroes = Busca.Empurroes();
+        } else if (AOpcoes.Modo == TModoSolver::msOtimo) {
+            TBuscaOtima Busca(Tabuleiro, AOpcoes);
+            Resultado = Busca.Procurar();
+            Empurroes = Busca.Empurroes();
         } else {
             TBusca Busca(Tabuleiro, AOpcoes);
             Resultado = Busca.Procurar();
             Empurroes = Busca.Empurroes();
         }
+        Resultado.LimiteInicial = LimiteInicial(Tabuleiro);
         if (Resultado.Estado == TEstadoSolver::esResolvido) {
             Resultado.Solucao = Escrever(Tabuleiro, Empurroes);
             Resultado.Empurroes = static_cast<int>(Empurroes.size());

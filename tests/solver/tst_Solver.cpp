@@ -132,9 +132,10 @@ void TTesteSolver::ProvaQueNaoHaSolucao() {
     QVERIFY(R.Solucao.empty());
 }
 
-// The best-first search expands only the pushes of a PI-corral; one that needs pushes and
-// offers none, or a corral that the small search proves lost, ends the search at
-// the root, where the optimal mode must look on.
+// A PI-corral that needs pushes and offers none, or a corral that the small search
+// proves lost, ends the search at the root, in the best-first search and in the
+// proof of the optimal mode alike (whose bound, aware of the keeper's side, may
+// refuse the root itself).
 void TTesteSolver::CurralPerdidoCortaARaiz_data() {
     QTest::addColumn<std::vector<std::string>>("Linhas");
     QTest::newRow("PI-curral sem empurrões") << Bolso();
@@ -149,7 +150,7 @@ void TTesteSolver::CurralPerdidoCortaARaiz() {
     QCOMPARE(Rapido.Nos, std::uint64_t{1});
     const TResultadoSolver Otimo = TSolver::Resolver(Linhas, Opcoes(TModoSolver::msOtimo));
     QCOMPARE(Otimo.Estado, TEstadoSolver::esSemSolucao);
-    QVERIFY(Otimo.Nos > 1);
+    QVERIFY(Otimo.Nos <= 1);
 }
 
 void TTesteSolver::NivelJaResolvidoDaSolucaoVazia() {

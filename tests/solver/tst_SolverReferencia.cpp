@@ -40,8 +40,12 @@ void TTesteSolverReferencia::PrimeiroNivelClassicoOtimo() {
     QCOMPARE(R.Estado, TEstadoSolver::esResolvido);
     QVERIFY(JogoAceita(Niveis.at(0), R.Solucao));
     QCOMPARE(R.Empurroes, 97);
-    // The recorded solution, by another author, takes 255 steps with the same pushes.
-    QVERIFY(R.Movimentos < 255);
+    QVERIFY(R.EmpurroesOtimos);
+    // The fewest moves with 97 pushes, as the A* on (pushes, moves) with the exact
+    // keeper square found them before the two passes; the recorded solution, by
+    // another author, takes 255.
+    QVERIFY(R.MovimentosOtimos);
+    QCOMPARE(R.Movimentos, 230);
 }
 
 void TTesteSolverReferencia::MicroRapido() {

@@ -27,6 +27,8 @@ struct TPedido {
 struct TTotais {
     int Niveis = 0;
     int Resolvidos = 0;
+    int EmpurroesOtimos = 0;
+    int MovimentosOtimos = 0;
     double Segundos = 0.0;
     std::uint64_t Nos = 0;
 };
@@ -49,6 +51,13 @@ void MostrarProgresso(const TPedido& APedido, const std::string& ANome, int ANiv
 void LimparProgresso(const TPedido& APedido) {
     if (APedido.Progresso)
         std::fprintf(stderr, "\r%70s\r", "");
+}
+
+// What the optimal mode proved of a solution, for the end of its line.
+const char* Provado(const TResultadoSolver& AResultado) {
+    if (AResultado.Estado != TEstadoSolver::esResolvido || !AResultado.EmpurroesOtimos)
+        return "";
+    return AResultado.MovimentosOtimos ? "  ótimo" : "  empurrões ótimos";
 }
 
 // Solves one level; its solution, prefix included, is returned only when the game accepts it.
@@ -93,14 +102,16 @@ bool ResolverFicheiro(const QString& ACaminho, const TPedido& APedido, std::ofst
         const TResultadoSolver R = ResolverNivel(Niveis[N - 1], APedido);
         LimparProgresso(APedido);
         const bool Resolvido = R.Estado == TEstadoSolver::esResolvido;
-        std::printf("%s %d: %-18s empurrões %5d  movimentos %6d  tempo %8.3f s  nós %10llu\n",
+        std::printf("%s %d: %-18s empurrões %5d  movimentos %6d  tempo %8.3f s  nós %10llu%s\n",
                     Nome.c_str(), N, NomeEstado(R.Estado), R.Empurroes, R.Movimentos, R.Segundos,
-                    static_cast<unsigned long long>(R.Nos));
+                    static_cast<unsigned long long>(R.Nos), Provado(R));
         std::fflush(stdout);
         if (Resolvido)
             ASaida << N << ':' << R.Solucao << '\n';
         ++ATotais.Niveis;
         ATotais.Resolvidos += Resolvido ? 1 : 0;
+        ATotais.EmpurroesOtimos += Resolvido && R.EmpurroesOtimos ? 1 : 0;
+        ATotais.MovimentosOtimos += Resolvido && R.MovimentosOtimos ? 1 : 0;
         ATotais.Segundos += R.Segundos;
         ATotais.Nos += R.Nos;
     }
@@ -116,6 +127,8 @@ int main(int argc, char* argv[]) {
     Parser.addHelpOption();
     Parser.addPositionalArgument("ficheiros", "Ficheiros de níveis.", "FICHEIRO...");
     const QCommandLineOption Otimo("otimo", "Menos empurrões, e depois menos movimentos.");
+    const QCommandLineOption SoEmpurroes("so-empurroes",
+                                         "Com --otimo, prova só os empurrões; os movimentos não.");
     const QCommandLineOption Caracteristicas("caracteristicas",
                                              "Só a busca no espaço de características.");
     const QCommandLineOption MelhorPrimeiro("melhor-primeiro",
@@ -128,8 +141,8 @@ int main(int argc, char* argv[]) {
                                     "letras");
     const QCommandLineOption Saida("saida", "Ficheiro das soluções.", "ficheiro", "solucoes.txt");
     const QCommandLineOption Silencio("sem-progresso", "Não mostra o progresso.");
-    Parser.addOptions({Otimo, Caracteristicas, MelhorPrimeiro, Tempo, Memoria, Nos, Niveis, Inicio,
-                       Saida, Silencio});
+    Parser.addOptions({Otimo, SoEmpurroes, Caracteristicas, MelhorPrimeiro, Tempo, Memoria, Nos,
+                       Niveis, Inicio, Saida, Silencio});
     Parser.process(Aplicacao);
 
     TPedido Pedido;
@@ -140,6 +153,7 @@ int main(int argc, char* argv[]) {
     Pedido.Opcoes.MaxSegundos = Parser.value(Tempo).toDouble();
     Pedido.Opcoes.MaxBytes = static_cast<std::size_t>(Parser.value(Memoria).toULongLong()) << 20;
     Pedido.Opcoes.MaxNos = Parser.value(Nos).toULongLong();
+    Pedido.Opcoes.ProvarMovimentos = !Parser.isSet(SoEmpurroes);
     Pedido.Inicio = Parser.value(Inicio).toStdString();
     Pedido.Progresso = !Parser.isSet(Silencio);
     if (Parser.isSet(Niveis) &&
@@ -162,5 +176,8 @@ int main(int argc, char* argv[]) {
         Lidos = ResolverFicheiro(Caminho, Pedido, Ficheiro, Totais) && Lidos;
     std::printf("Resolvidos %d de %d em %.3f s; nós %llu.\n", Totais.Resolvidos, Totais.Niveis,
                 Totais.Segundos, static_cast<unsigned long long>(Totais.Nos));
+    if (Pedido.Opcoes.Modo == TModoSolver::msOtimo)
+        std::printf("Provados os menos empurrões em %d, e os menos movimentos em %d.\n",
+                    Totais.EmpurroesOtimos, Totais.MovimentosOtimos);
     return Lidos ? 0 : 1;
 }

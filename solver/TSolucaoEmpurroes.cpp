@@ -1,0 +1,90 @@
+#include "TSolucaoEmpurroes.h"
+
+#include <cctype>
+
+namespace {
+int DirecaoDe(char ALetra) {
+    for (int D = 0; D < 4; ++D) {
+        if (std::toupper(static_cast<unsigned char>(ALetra)) == LetrasEmpurrao[D])
+            return D;
+    }
+    return -1;
+}
+
+std::string Caminhar(const TTabuleiroSolver& ATabuleiro, const std::vector<std::uint8_t>& ACaixote,
+                     TCasa ADe, TCasa APara) {
+    std::vector<int> Distancia(ATabuleiro.NumCasas(), -1);
+    std::vector<TCasa> Fila{APara};
+    Distancia[APara] = 0;
+    for (std::size_t I = 0; I < Fila.size() && Distancia[ADe] < 0; ++I) {
+        for (int D = 0; D < 4; ++D) {
+            const TCasa Vizinha = Fila[I] + ATabuleiro.Deslocamento(D);
+            if (Distancia[Vizinha] >= 0 || ATabuleiro.Parede(Vizinha) || ACaixote[Vizinha])
+                continue;
+            Distancia[Vizinha] = Distancia[Fila[I]] + 1;
+            Fila.push_back(Vizinha);
+        }
+    }
+    std::string Letras;
+    for (TCasa Casa = ADe; Casa != APara;) {
+        for (int D = 0; D < 4; ++D) {
+            const TCasa Vizinha = Casa + ATabuleiro.Deslocamento(D);
+            if (Distancia[Vizinha] >= 0 && Distancia[Vizinha] == Distancia[Casa] - 1) {
+                Letras += LetrasPasso[D];
+                Casa = Vizinha;
+                break;
+            }
+        }
+    }
+    return Letras;
+}
+} // namespace
+
+bool LerEmpurroes(const TTabuleiroSolver& ATabuleiro, const std::string& ALetras,
+                  std::vector<TEmpurrao>& AEmpurroes) {
+    std::vector<std::uint8_t> Caixote(ATabuleiro.NumCasas(), 0);
+    for (const TCasa Casa : ATabuleiro.CaixotesIniciais())
+        Caixote[Casa] = 1;
+    TCasa Jogador = ATabuleiro.JogadorInicial();
+    AEmpurroes.clear();
+    for (const char Letra : ALetras) {
+        const int Direcao = DirecaoDe(Letra);
+        if (Direcao < 0)
+            return false;
+        const TCasa Passo = ATabuleiro.Deslocamento(Direcao);
+        const TCasa Para = Jogador + Passo;
+        if (ATabuleiro.Parede(Para))
+            return false;
+        if (Caixote[Para]) {
+            if (ATabuleiro.Parede(Para + Passo) || Caixote[Para + Passo])
+                return false;
+            Caixote[Para] = 0;
+            Caixote[Para + Passo] = 1;
+            AEmpurroes.emplace_back(Para, Direcao);
+        }
+        Jogador = Para;
+    }
+    for (TCasa Casa = 0; Casa < ATabuleiro.NumCasas(); ++Casa) {
+        if (Caixote[Casa] && !ATabuleiro.Destino(Casa))
+            return false;
+    }
+    return !ATabuleiro.CaixotesIniciais().empty();
+}
+
+std::string EscreverEmpurroes(const TTabuleiroSolver& ATabuleiro,
+                              const std::vector<TEmpurrao>& AEmpurroes) {
+    std::vector<std::uint8_t> Caixote(ATabuleiro.NumCasas(), 0);
+    for (const TCasa Casa : ATabuleiro.CaixotesIniciais())
+        Caixote[Casa] = 1;
+    TCasa Jogador = ATabuleiro.JogadorInicial();
+    std::string Letras;
+    for (const auto& [Casa, Direcao] : AEmpurroes) {
+        const TCasa Passo = ATabuleiro.Deslocamento(Direcao);
+        Letras += Caminhar(ATabuleiro, Caixote, Jogador, Casa - Passo);
+        Letras += LetrasEmpurrao[Direcao];
+        Caixote[Casa] = 0;
+        Caixote[Casa + Passo] = 1;
+        Jogador = Casa;
+    }
+    return Letras;
+}
