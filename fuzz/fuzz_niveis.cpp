@@ -1,6 +1,10 @@
 // The level text, from bytes to levels to boards in play: any bytes give levels whose
 // rows are real rows, boards that keep their invariants, and steps that undo and redo
 // exactly.
+//
+// The whole board is checked once per phase (loaded, played, undone, redone, restored);
+// each step in between is checked on the squares it can touch, which is what keeps a run
+// short on a large board.
 
 #include "Exigir.h"
 #include "TColeccaoNiveis.h"
@@ -12,9 +16,14 @@
 
 namespace {
 
-// Whole-board checks cost a pass over every square per step; large boards only get the
-// steps themselves.
-constexpr std::int64_t MaxVerificado = 4096;
+// What one input may make. A few kilobytes of text describe a board of millions of
+// squares, and loading it costs a pass over every one: the boards an input loads share
+// this many squares, and a level past what is left is only read as rows. Boards too
+// large for the game are refused before anything is made, so they cost nothing and are
+// always tried.
+constexpr std::int64_t MaxCelulasPorEntrada = 1 << 16;
+constexpr int MaxJogados = 4;
+constexpr std::size_t MaxLetras = 512;
 
 void VerificarFilas(const QStringList& ALinhas, const QList<QStringList>& ANiveis) {
     qsizetype Filas = 0;
@@ -31,34 +40,57 @@ void VerificarFilas(const QStringList& ALinhas, const QList<QStringList>& ANivei
     EXIGIR(Filas <= ALinhas.size());
 }
 
-struct TContagem {
-    std::int32_t Caixotes = 0, NoDestino = 0;
+struct TDimensoes {
+    std::int64_t Largura = 0, Altura = 0;
+    bool Recusado() const {
+        return Largura > TNivelJogo::MaxCelulas || Altura > TNivelJogo::MaxCelulas ||
+               Largura * Altura > TNivelJogo::MaxCelulas;
+    }
 };
 
-TContagem Contar(const TNivelJogo& ANivel) {
-    TContagem Contagem;
+TDimensoes Dimensoes(const QStringList& AFilas) {
+    TDimensoes D;
+    for (const QString& Fila : AFilas)
+        D.Largura = std::max<std::int64_t>(D.Largura, Fila.size());
+    D.Altura = AFilas.size();
+    return D;
+}
+
+bool NoDestino(const TNivelJogo& ANivel, std::int32_t X, std::int32_t Y) {
+    return ANivel.TemCaixote(X, Y) && ANivel.Celula(X, Y) == cDestino;
+}
+
+// The whole board against what the steps have kept count of: every crate off the walls,
+// as many crates as loaded, as many on targets as counted step by step.
+void VerificarTabuleiro(const TNivelJogo& ANivel, std::int32_t ANoDestino) {
+    std::int32_t Caixotes = 0, NoDestinoContados = 0;
     for (std::int32_t Y = 0; Y < ANivel.Altura(); ++Y)
         for (std::int32_t X = 0; X < ANivel.Largura(); ++X)
             if (ANivel.TemCaixote(X, Y)) {
                 EXIGIR(ANivel.Celula(X, Y) != cParede);
-                ++Contagem.Caixotes;
-                Contagem.NoDestino += ANivel.Celula(X, Y) == cDestino;
+                ++Caixotes;
+                NoDestinoContados += ANivel.Celula(X, Y) == cDestino;
             }
-    return Contagem;
+    EXIGIR(Caixotes == ANivel.NumCaixotes());
+    EXIGIR(NoDestinoContados == ANoDestino);
 }
 
-void VerificarTabuleiro(const TNivelJogo& ANivel) {
-    const TContagem Contagem = Contar(ANivel);
-    EXIGIR(Contagem.Caixotes == ANivel.NumCaixotes());
-    EXIGIR(ANivel.Resolvido() ==
-           (Contagem.Caixotes > 0 && Contagem.NoDestino == Contagem.Caixotes));
+std::int32_t ContarNoDestino(const TNivelJogo& ANivel) {
+    std::int32_t Contados = 0;
+    for (std::int32_t Y = 0; Y < ANivel.Altura(); ++Y)
+        for (std::int32_t X = 0; X < ANivel.Largura(); ++X)
+            Contados += NoDestino(ANivel, X, Y);
+    return Contados;
 }
 
-void VerificarCarga(const QStringList& AFilas, const TNivelJogo& ANivel) {
-    std::int64_t Largura = 0;
+void VerificarCarga(const QStringList& AFilas, const TDimensoes& ADimensoes,
+                    const TNivelJogo& ANivel) {
+    if (ADimensoes.Recusado()) {
+        EXIGIR(ANivel.Largura() == 0 && ANivel.Altura() == 0 && ANivel.NumCaixotes() == 0);
+        return;
+    }
     std::int32_t Caixotes = 0, JogX = 0, JogY = 0;
     for (qsizetype Y = 0; Y < AFilas.size(); ++Y) {
-        Largura = std::max<std::int64_t>(Largura, AFilas[Y].size());
         for (qsizetype X = 0; X < AFilas[Y].size(); ++X) {
             const QChar C = AFilas[Y][X];
             Caixotes += C == u'$' || C == u'*';
@@ -68,45 +100,134 @@ void VerificarCarga(const QStringList& AFilas, const TNivelJogo& ANivel) {
             }
         }
     }
-    if (Largura * AFilas.size() > TNivelJogo::MaxCelulas) {
-        EXIGIR(ANivel.Largura() == 0 && ANivel.Altura() == 0 && ANivel.NumCaixotes() == 0);
-        return;
-    }
-    EXIGIR(ANivel.Largura() == Largura && ANivel.Altura() == AFilas.size());
+    EXIGIR(ANivel.Largura() == ADimensoes.Largura && ANivel.Altura() == ADimensoes.Altura);
     EXIGIR(ANivel.NumCaixotes() == Caixotes);
     EXIGIR(ANivel.JogadorX() == JogX && ANivel.JogadorY() == JogY);
     EXIGIR(ANivel.Celula(-1, 0) == cParede && ANivel.Celula(0, ANivel.Altura()) == cParede);
     EXIGIR(!ANivel.TemCaixote(ANivel.Largura(), 0));
 }
 
-// Plays the input bytes as letters, then undoes every step and redoes them all.
-void Jogar(TNivelJogo& ANivel, const std::uint8_t* ADados, std::size_t ATamanho, bool AVerificar) {
-    const std::size_t Letras = std::min<std::size_t>(ATamanho, 512);
-    for (std::size_t I = 0; I < Letras; ++I) {
-        const std::int32_t Antes = ANivel.Movimentos();
-        const bool Feito = ANivel.AplicarLetra(QChar(char16_t(ADados[I])));
-        EXIGIR(ANivel.Movimentos() == Antes + (Feito ? 1 : 0));
-        if (Feito) {
-            EXIGIR(ANivel.Celula(ANivel.JogadorX(), ANivel.JogadorY()) != cParede);
-            EXIGIR(!ANivel.TemCaixote(ANivel.JogadorX(), ANivel.JogadorY()));
-        }
-        if (AVerificar)
-            VerificarTabuleiro(ANivel);
+// One step, one undo or one redo seen on the only squares whose crates it can change: a
+// step from the keeper's square P in direction D changes P+D and P+2D, an undo of it
+// changes P and P+D. The crates on targets are counted by what changes there.
+class TPasso {
+public:
+    enum TSentido : std::uint8_t { sAvancar, sRecuar };
+
+    TPasso(const TNivelJogo& ANivel, TDirecao ADirecao, TSentido ASentido)
+        : FNivel(ANivel), FX(ANivel.JogadorX()), FY(ANivel.JogadorY()), FDX(PassoX[ADirecao]),
+          FDY(PassoY[ADirecao]), FPrimeiro(ASentido == sAvancar ? 1 : 0) {
+        FAntes[0] = Caixote(FPrimeiro);
+        FAntes[1] = Caixote(FPrimeiro + 1);
     }
+
+    // A step ahead that was made: the keeper is on the next square, and a push carried the
+    // crate from there one square further.
+    void Avancou(bool AEmpurrou, std::int32_t& ANoDestino) const {
+        EXIGIR(FNivel.JogadorX() == FX + FDX && FNivel.JogadorY() == FY + FDY);
+        EXIGIR(FNivel.Celula(FNivel.JogadorX(), FNivel.JogadorY()) != cParede);
+        EXIGIR(!Caixote(1));
+        if (AEmpurrou) {
+            EXIGIR(FAntes[0] && !FAntes[1] && Caixote(2));
+            EXIGIR(FNivel.Celula(FX + 2 * FDX, FY + 2 * FDY) != cParede);
+            ANoDestino += Destino(2) - Destino(1);
+        } else {
+            EXIGIR(!FAntes[0] && Caixote(2) == FAntes[1]);
+        }
+        VerificarResolvido(ANoDestino);
+    }
+
+    // An undo of a step in this direction: the keeper is one square back, and a push undone
+    // drew the crate back onto the keeper's square.
+    void Recuou(bool AEmpurrara, std::int32_t& ANoDestino) const {
+        EXIGIR(FNivel.JogadorX() == FX - FDX && FNivel.JogadorY() == FY - FDY);
+        EXIGIR(!FAntes[0]);
+        if (AEmpurrara) {
+            EXIGIR(FAntes[1] && Caixote(0) && !Caixote(1));
+            ANoDestino += Destino(0) - Destino(1);
+        } else {
+            EXIGIR(!Caixote(0) && Caixote(1) == FAntes[1]);
+        }
+        VerificarResolvido(ANoDestino);
+    }
+
+    void Parado() const {
+        EXIGIR(FNivel.JogadorX() == FX && FNivel.JogadorY() == FY);
+        EXIGIR(Caixote(FPrimeiro) == FAntes[0] && Caixote(FPrimeiro + 1) == FAntes[1]);
+    }
+
+private:
+    bool Caixote(int K) const { return FNivel.TemCaixote(FX + K * FDX, FY + K * FDY); }
+    int Destino(int K) const { return FNivel.Celula(FX + K * FDX, FY + K * FDY) == cDestino; }
+    void VerificarResolvido(std::int32_t ANoDestino) const {
+        EXIGIR(FNivel.Resolvido() ==
+               (FNivel.NumCaixotes() > 0 && ANoDestino == FNivel.NumCaixotes()));
+    }
+
+    const TNivelJogo& FNivel;
+    std::int32_t FX, FY, FDX, FDY;
+    int FPrimeiro;
+    bool FAntes[2] = {};
+};
+
+bool Maiuscula(QChar ALetra) {
+    return ALetra.unicode() >= 'A' && ALetra.unicode() <= 'Z';
+}
+
+// Plays one letter (or, with ARefazer, redoes the next step) and checks the touched squares.
+bool Avancar(TNivelJogo& ANivel, QChar ALetra, bool ARefazer, std::int32_t& ANoDestino) {
+    TDirecao Direcao = dirCima;
+    const bool Direccao = DirecaoDaLetra(ALetra, Direcao);
+    const TPasso Passo(ANivel, Direcao, TPasso::sAvancar);
+    const std::int32_t Antes = ANivel.Movimentos();
+    const bool Feito = ARefazer ? ANivel.Refazer() : ANivel.AplicarLetra(ALetra);
+    EXIGIR(ANivel.Movimentos() == Antes + (Feito ? 1 : 0));
+    if (Feito) {
+        EXIGIR(Direccao);
+        const QChar Feita = ANivel.Historico().back();
+        EXIGIR(Feita.toUpper() == ALetra.toUpper());
+        Passo.Avancou(Maiuscula(Feita), ANoDestino);
+    } else {
+        Passo.Parado();
+    }
+    return Feito;
+}
+
+// Plays the input bytes as letters, then undoes every step and redoes them all.
+void Jogar(TNivelJogo& ANivel, std::int32_t ANoDestino, const std::uint8_t* ADados,
+           std::size_t ATamanho) {
+    std::int32_t NoDestino = ANoDestino;
+    const std::size_t Letras = std::min(ATamanho, MaxLetras);
+    for (std::size_t I = 0; I < Letras; ++I)
+        Avancar(ANivel, QChar(char16_t(ADados[I])), false, NoDestino);
+    VerificarTabuleiro(ANivel, NoDestino);
+
     const QString Historico = ANivel.Historico();
     const std::int32_t Empurroes = ANivel.Empurroes();
     const std::int32_t X = ANivel.JogadorX(), Y = ANivel.JogadorY();
-    while (ANivel.Voltar())
-        if (AVerificar)
-            VerificarTabuleiro(ANivel);
+    while (!ANivel.Historico().isEmpty()) {
+        const QChar Ultima = ANivel.Historico().back();
+        TDirecao Direcao = dirCima;
+        EXIGIR(DirecaoDaLetra(Ultima, Direcao));
+        const TPasso Passo(ANivel, Direcao, TPasso::sRecuar);
+        EXIGIR(ANivel.Voltar());
+        Passo.Recuou(Maiuscula(Ultima), NoDestino);
+    }
+    EXIGIR(!ANivel.Voltar());
+    VerificarTabuleiro(ANivel, NoDestino);
     EXIGIR(ANivel.Movimentos() == 0);
     EXIGIR(ANivel.PodeRefazer() == !Historico.isEmpty());
-    while (ANivel.Refazer()) {
-    }
+
+    for (qsizetype I = 0; I < Historico.size(); ++I)
+        EXIGIR(Avancar(ANivel, Historico[I], true, NoDestino));
+    EXIGIR(!ANivel.Refazer());
+    VerificarTabuleiro(ANivel, NoDestino);
     EXIGIR(ANivel.Historico() == Historico && ANivel.Empurroes() == Empurroes);
     EXIGIR(ANivel.JogadorX() == X && ANivel.JogadorY() == Y && !ANivel.PodeRefazer());
+
     ANivel.Repor(Historico);
     EXIGIR(ANivel.Historico() == Historico && ANivel.JogadorX() == X && ANivel.JogadorY() == Y);
+    VerificarTabuleiro(ANivel, NoDestino);
 }
 
 } // namespace
@@ -118,15 +239,23 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* ADados, std::size_t AT
     VerificarFilas(Linhas, Niveis);
 
     TNivelJogo Nivel;
-    int Jogados = 0; // playing a few levels is enough, and keeps each run short
+    std::int64_t Restantes = MaxCelulasPorEntrada;
+    int Jogados = 0;
     for (const QStringList& Filas : Niveis) {
+        const TDimensoes Dimensoes = ::Dimensoes(Filas);
+        if (!Dimensoes.Recusado()) {
+            const std::int64_t Celulas = Dimensoes.Largura * Dimensoes.Altura;
+            if (Celulas > Restantes)
+                continue;
+            Restantes -= Celulas;
+        }
         Nivel.Carregar(Filas);
-        VerificarCarga(Filas, Nivel);
-        const bool Verificar = std::int64_t(Nivel.Largura()) * Nivel.Altura() <= MaxVerificado;
-        if (Verificar)
-            VerificarTabuleiro(Nivel);
-        if (Jogados++ < 4)
-            Jogar(Nivel, ADados, ATamanho, Verificar);
+        VerificarCarga(Filas, Dimensoes, Nivel);
+        const std::int32_t NoDestino = ContarNoDestino(Nivel);
+        VerificarTabuleiro(Nivel, NoDestino);
+        EXIGIR(Nivel.Resolvido() == (Nivel.NumCaixotes() > 0 && NoDestino == Nivel.NumCaixotes()));
+        if (Jogados++ < MaxJogados)
+            Jogar(Nivel, NoDestino, ADados, ATamanho);
     }
     return 0;
 }

@@ -12,7 +12,8 @@
 
 namespace {
 
-constexpr std::int32_t Quantidade = 100;
+// Enough levels for level numbers of two digits; every answer is checked for each of them.
+constexpr std::int32_t Quantidade = 16;
 
 std::int32_t Campo(std::string_view ATexto) {
     std::int32_t Valor = 0;

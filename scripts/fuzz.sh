@@ -1,25 +1,29 @@
 #!/usr/bin/env bash
-# Fuzzes the three text readers (level text, solution text, records file) for a while each.
-# Usage: scripts/fuzz.sh [seconds per reader, default 60]
+# Fuzzes the three text readers (level text, solution text, records file), one after the
+# other, each for a time or a number of executions, whichever ends first.
+# Usage: scripts/fuzz.sh [seconds per reader, default 60] [executions per reader, default no limit]
 # The corpus grows in build-fuzz/fuzz/corpus-*; a finding is saved as build-fuzz/fuzz/crash-*.
+# Prints, per reader, the executions, the executions per second and the coverage reached.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 kaxo_install_packages
 
 segundos=${1:-60}
-kaxo_build build-fuzz -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
-    -DKAXO_FUZZ=ON -DKAXO_GUI=OFF -DKAXO_BENCH=OFF
+execucoes=${2:--1}
+kaxo_build_fuzz
+max_bytes=$(sed -n 's/^KAXO_FUZZ_MAX_BYTES:STRING=//p' "$KAXO_ROOT/build-fuzz/CMakeCache.txt")
 
 cd "$KAXO_ROOT/build-fuzz/fuzz"
 falhas=0
 for leitor in niveis solucoes recordes; do
-    echo "== fuzz_$leitor: $segundos s =="
-    if ! ./fuzz_$leitor -max_total_time="$segundos" -max_len=1048576 -rss_limit_mb=2048 \
-        -timeout=10 -print_final_stats=1 corpus-$leitor 2>"fuzz_$leitor.log"; then
+    echo "== fuzz_$leitor: $segundos s, $execucoes executions at most =="
+    if ! ./fuzz_$leitor -max_total_time="$segundos" -runs="$execucoes" -max_len="$max_bytes" \
+        -rss_limit_mb=2048 -timeout=10 -print_final_stats=1 corpus-$leitor 2>"fuzz_$leitor.log"; then
         falhas=1
         echo "fuzz_$leitor found a failure (see build-fuzz/fuzz/fuzz_$leitor.log):"
         grep -E "ERROR|property broken|Test unit written" "fuzz_$leitor.log" || true
     fi
-    grep -E "^stat::(number_of_executed_units|peak_rss_mb)|^(#[0-9]+.*DONE)" "fuzz_$leitor.log" || true
+    grep -E "^stat::(number_of_executed_units|average_exec_per_sec|peak_rss_mb)" "fuzz_$leitor.log" || true
+    grep -E "^#[0-9]+" "fuzz_$leitor.log" | tail -1 || true
 done
 exit $falhas

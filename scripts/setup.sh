@@ -32,3 +32,12 @@ kaxo_build() {
     cmake -S "$KAXO_ROOT" -B "$KAXO_ROOT/$dir" "$@" >/dev/null
     cmake --build "$KAXO_ROOT/$dir" -j"$KAXO_JOBS"
 }
+
+# kaxo_build_fuzz: the libFuzzer targets alone, in build-fuzz (they are optimised whatever
+# the build type; nothing else there is needed to run them).
+kaxo_build_fuzz() {
+    cmake -S "$KAXO_ROOT" -B "$KAXO_ROOT/build-fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DCMAKE_CXX_COMPILER=clang++ -DKAXO_FUZZ=ON -DKAXO_GUI=OFF -DKAXO_BENCH=OFF >/dev/null
+    cmake --build "$KAXO_ROOT/build-fuzz" -j"$KAXO_JOBS" \
+        --target fuzz_niveis fuzz_solucoes fuzz_recordes
+}

@@ -15,11 +15,9 @@ ctest --test-dir "$KAXO_ROOT/build" -j"$KAXO_JOBS"
 echo "== build and test under ASan and UBSan =="
 kaxo_build build-asan -DCMAKE_BUILD_TYPE=Debug -DKAXO_SANITIZE=ON -DKAXO_BENCH=OFF
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
-LSAN_OPTIONS=suppressions="$KAXO_ROOT/scripts/lsan.supp":print_suppressions=0 \
 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
     ctest --test-dir "$KAXO_ROOT/build-asan" -j"$KAXO_JOBS" -LE slow
 
 echo "== short fuzz runs =="
-kaxo_build build-fuzz -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
-    -DKAXO_FUZZ=ON -DKAXO_GUI=OFF -DKAXO_BENCH=OFF
+kaxo_build_fuzz
 ctest --test-dir "$KAXO_ROOT/build-fuzz" -L fuzz
