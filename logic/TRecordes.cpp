@@ -1,9 +1,10 @@
 #include "TRecordes.h"
 
+#include "FicheiroRegular.h"
+#include "TTrincoGravacao.h"
 #include "TextoAscii.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -39,71 +40,102 @@ std::int32_t Campo(QStringView ATexto) {
 
 TRecordes::TRecordes(std::int32_t AQuantidade)
     : FQuantidade(std::max<std::int32_t>(AQuantidade, 0)) {
-    Limpar();
+    Zerar();
 }
 
 void TRecordes::Carregar() {
-    Limpar();
-    QFile Ficheiro(CaminhoFicheiro());
-    if (!Ficheiro.exists())
-        return;
+    Zerar();
+    FLimpo = false;
+    FPorGravar.clear();
     try {
-        if (!Ficheiro.open(QIODevice::ReadOnly))
-            return;
-        const QByteArray Conteudo = Ficheiro.readAll();
-        if (Ficheiro.error() != QFileDevice::NoError)
-            return;
-        CarregarDeTexto(Conteudo);
+        QByteArray Conteudo;
+        if (LerFicheiroRegular(CaminhoFicheiro(), MaxBytesFicheiro, Conteudo))
+            CarregarDeTexto(Conteudo);
     } catch (const std::bad_alloc&) {
-        Limpar(); // no partial set of records survives
+        Zerar(); // no partial set of records survives
     }
 }
 
-void TRecordes::Gravar() const {
+void TRecordes::Gravar() {
     const QString Caminho = CaminhoFicheiro();
     if (!QDir().mkpath(QFileInfo(Caminho).path()))
         return;
-    // QSaveFile writes a temporary file beside the old one and renames it over it only
-    // once everything is written: a crash or a full disk never leaves half a file.
-    QSaveFile Ficheiro(Caminho);
-    if (!Ficheiro.open(QIODevice::WriteOnly))
+    const TTrincoGravacao Trinco(Caminho + QStringLiteral(".lock"));
+    if (!Trinco.PodeGravar() || !PodeSubstituir(Caminho))
         return;
+
+    // The file as the other copies left it, read by the same rules as at start, with this
+    // copy's changes on top: its clearing first, then its solves judged anew against what
+    // the file holds.
+    TRecordes NoFicheiro(FQuantidade);
+    if (!FLimpo) {
+        QByteArray Conteudo;
+        if (LerFicheiroRegular(Caminho, MaxBytesFicheiro, Conteudo))
+            NoFicheiro.CarregarDeTexto(Conteudo);
+    }
+    for (const TResolucao& Resolucao : FPorGravar)
+        NoFicheiro.Julgar(Resolucao);
+    if (Escrever(Caminho, NoFicheiro.Texto())) {
+        FLimpo = false;
+        FPorGravar.clear();
+    }
+}
+
+bool TRecordes::Escrever(const QString& ACaminho, const QByteArray& AConteudo) {
+    // QSaveFile writes a temporary file beside the old one and renames it over it only
+    // once everything is written: a crash or a full disk never leaves half a file. Where
+    // the folder refuses the temporary file, the file is written in place, which is no
+    // longer safe from a crash but still keeps the record.
+    QSaveFile Ficheiro(ACaminho);
+    Ficheiro.setDirectWriteFallback(true);
+    if (!Ficheiro.open(QIODevice::WriteOnly))
+        return false;
     // A short write (a full disk, a size limit) while the buffer is flushed by commit()
     // goes unnoticed by QSaveFile, which would then rename a truncated file into place:
     // so the bytes are pushed out and checked here, before the commit.
-    const QByteArray Conteudo = Texto();
-    if (Ficheiro.write(Conteudo) != Conteudo.size() || !Ficheiro.flush()) {
+    if (Ficheiro.write(AConteudo) != AConteudo.size() || !Ficheiro.flush()) {
         Ficheiro.cancelWriting();
-        return;
+        return false;
     }
-    Ficheiro.commit(); // a failure discards the temporary file and is not reported
+    return Ficheiro.commit(); // a failure discards the temporary file
 }
 
 void TRecordes::Limpar() {
+    Zerar();
+    FLimpo = true;
+    FPorGravar.clear();
+}
+
+void TRecordes::Zerar() {
     FEmpurroes.assign(std::size_t(FQuantidade) + 1, 0);
     FTempo.assign(std::size_t(FQuantidade) + 1, 0);
 }
 
 TNovosRecordes TRecordes::Registar(std::int32_t ANumero, std::int32_t AEmpurroes,
                                    std::int32_t ASegundos) {
-    TNovosRecordes Novos;
     if (!Dentro(ANumero))
-        return Novos;
-    ASegundos = std::max<std::int32_t>(ASegundos, 1);
+        return {};
+    const TResolucao Resolucao{ANumero, AEmpurroes, std::max<std::int32_t>(ASegundos, 1)};
+    const TNovosRecordes Novos = Julgar(Resolucao);
+    FPorGravar.push_back(Resolucao);
+    Gravar();
+    return Novos;
+}
 
-    std::int32_t& Empurroes = FEmpurroes[ANumero];
-    if (Empurroes == 0 || AEmpurroes < Empurroes) {
+TNovosRecordes TRecordes::Julgar(const TResolucao& AResolucao) {
+    TNovosRecordes Novos;
+    std::int32_t& Empurroes = FEmpurroes[AResolucao.Numero];
+    if (Empurroes == 0 || AResolucao.Empurroes < Empurroes) {
         if (Empurroes > 0)
             Novos.Incluir(nrEmpurroes);
-        Empurroes = AEmpurroes;
+        Empurroes = AResolucao.Empurroes;
     }
-    std::int32_t& Tempo = FTempo[ANumero];
-    if (Tempo == 0 || ASegundos < Tempo) {
+    std::int32_t& Tempo = FTempo[AResolucao.Numero];
+    if (Tempo == 0 || AResolucao.Segundos < Tempo) {
         if (Tempo > 0)
             Novos.Incluir(nrTempo);
-        Tempo = ASegundos;
+        Tempo = AResolucao.Segundos;
     }
-    Gravar();
     return Novos;
 }
 
@@ -116,7 +148,7 @@ std::int32_t TRecordes::MelhorTempo(std::int32_t ANumero) const {
 }
 
 void TRecordes::CarregarDeTexto(QByteArrayView ATexto) {
-    Limpar();
+    Zerar();
     for (const QString& Linha : CortarLinhas(ATexto))
         LerLinha(Linha);
 }

@@ -6,10 +6,18 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTest>
 #include <csignal>
 #include <limits>
 #include <sys/resource.h>
+#include <sys/stat.h>
+
+#ifdef Q_OS_LINUX
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -67,6 +75,95 @@ private:
     bool FActivo = false;
 };
 
+// Root writes into any folder whatever its permissions. For a test of a read-only folder
+// this thread gives up that privilege (the capability to override file permissions) and
+// takes it back afterwards; elsewhere the permissions already hold.
+class TSemPrivilegioFicheiros {
+public:
+    TSemPrivilegioFicheiros() {
+#ifdef Q_OS_LINUX
+        if (syscall(SYS_capget, &FCabecalho, FAntes) != 0)
+            return;
+        __user_cap_data_struct Novo[2] = {FAntes[0], FAntes[1]};
+        Novo[0].effective &= ~(1u << CAP_DAC_OVERRIDE);
+        FMudou = syscall(SYS_capset, &FCabecalho, Novo) == 0;
+#endif
+    }
+    ~TSemPrivilegioFicheiros() {
+#ifdef Q_OS_LINUX
+        if (FMudou)
+            syscall(SYS_capset, &FCabecalho, FAntes);
+#endif
+    }
+
+private:
+#ifdef Q_OS_LINUX
+    __user_cap_header_struct FCabecalho{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct FAntes[2]{};
+    bool FMudou = false;
+#endif
+};
+
+// What can stand at the records path besides a records file.
+enum TEstranho { eFifo, eLigacaoZero, ePasta, eGrande, eNoLimite, eLigacaoFicheiro };
+
+// Puts the thing at the records path; a records line beside it says whether it was read.
+void Plantar(TEstranho ATipo) {
+    QVERIFY(QDir().mkpath(PastaKaxo()));
+    const QByteArray Linha = "3;4;5\r\n";
+    switch (ATipo) {
+    case eFifo:
+        QCOMPARE(mkfifo(QFile::encodeName(Caminho()).constData(), 0600), 0);
+        break;
+    case eLigacaoZero:
+        QVERIFY(QFile::link("/dev/zero", Caminho()));
+        break;
+    case ePasta:
+        QVERIFY(QDir().mkpath(Caminho()));
+        break;
+    case eGrande:
+    case eNoLimite: {
+        // Valid lines up to the bound, or one byte past it.
+        QByteArray Texto = Linha;
+        const qint64 Tamanho = TRecordes::MaxBytesFicheiro + (ATipo == eGrande ? 1 : 0);
+        Texto += QByteArray(Tamanho - Texto.size() - 2, 'x') + "\r\n";
+        Escrever(Texto);
+        break;
+    }
+    case eLigacaoFicheiro: {
+        QFile Alvo(PastaKaxo() + "/alvo.txt");
+        QVERIFY(Alvo.open(QIODevice::WriteOnly));
+        QCOMPARE(Alvo.write(Linha), Linha.size());
+        Alvo.close();
+        QVERIFY(QFile::link(Alvo.fileName(), Caminho()));
+        break;
+    }
+    }
+}
+
+// Runs what two copies of the game do, each as the window does it: "A+3,30,40" copy A
+// registers a solve of level 3 with 30 pushes in 40 seconds, "An" A starts over with
+// "Novo" (clears and saves), "Ag" A saves with nothing changed. Both copies load first,
+// as at start-up.
+void JogarCopias(TRecordes& AA, TRecordes& AB, const QString& APassos) {
+    AA.Carregar();
+    AB.Carregar();
+    for (const QString& Passo : APassos.split(u' ', Qt::SkipEmptyParts)) {
+        TRecordes& Copia = Passo[0] == u'A' ? AA : AB;
+        const QStringList Numeros = Passo.mid(2).split(u',');
+        if (Passo[1] == u'+') {
+            QCOMPARE(Numeros.size(), 3);
+            Copia.Registar(Numeros[0].toInt(), Numeros[1].toInt(), Numeros[2].toInt());
+        } else if (Passo[1] == u'n') {
+            Copia.Limpar();
+            Copia.Gravar();
+        } else {
+            QCOMPARE(Passo[1], u'g');
+            Copia.Gravar();
+        }
+    }
+}
+
 } // namespace
 
 class TstRecordes : public QObject {
@@ -84,6 +181,11 @@ private slots:
     void Registar_data();
     void Registar();
     void GravacaoInterrompidaDeixaOFicheiroAnterior();
+    void FicheirosEstranhos_data();
+    void FicheirosEstranhos();
+    void PastaSoDeLeitura();
+    void DuasCopias_data();
+    void DuasCopias();
 };
 
 void TstRecordes::init() {
@@ -271,6 +373,111 @@ void TstRecordes::GravacaoInterrompidaDeixaOFicheiroAnterior() {
 
     Recordes.Gravar(); // without the limit the records kept in memory reach the file
     QCOMPARE(Ler(), Anterior + "6;1;1\r\n");
+}
+
+// Whatever stands at the records path, the game starts at once: only a regular file of at
+// most MaxBytesFicheiro bytes is read. A save replaces only a regular file (through a
+// link to one, which stays a link); anything else is left as it is, and the record stays
+// in memory.
+void TstRecordes::FicheirosEstranhos_data() {
+    QTest::addColumn<int>("Tipo");
+    QTest::addColumn<QStringList>("Lidos");
+    QTest::addColumn<bool>("Substituido");
+
+    QTest::newRow("fifo") << int(eFifo) << QStringList() << false;
+    QTest::newRow("ligacao a /dev/zero") << int(eLigacaoZero) << QStringList() << false;
+    QTest::newRow("pasta") << int(ePasta) << QStringList() << false;
+    QTest::newRow("ficheiro grande de mais") << int(eGrande) << QStringList() << true;
+    QTest::newRow("ficheiro no limite") << int(eNoLimite) << QStringList{"3;4;5"} << true;
+    QTest::newRow("ligacao a um ficheiro") << int(eLigacaoFicheiro) << QStringList{"3;4;5"} << true;
+}
+
+void TstRecordes::FicheirosEstranhos() {
+    QFETCH(int, Tipo);
+    QFETCH(QStringList, Lidos);
+    QFETCH(bool, Substituido);
+    Plantar(TEstranho(Tipo));
+    const QFileInfo Antes(Caminho());
+
+    TRecordes Recordes(Quantidade);
+    Recordes.Carregar();
+    QCOMPARE(Resumo(Recordes), Lidos);
+    Recordes.Registar(1, 7, 8);
+    QCOMPARE(Recordes.MinEmpurroes(1), 7);
+
+    const QFileInfo Depois(Caminho());
+    QCOMPARE(Depois.isSymLink(), Antes.isSymLink());
+    QCOMPARE(Depois.isFile(), Antes.isFile());
+    QCOMPARE(Depois.isDir(), Antes.isDir());
+    if (Substituido) {
+        QCOMPARE(Ler(), QByteArray("1;7;8\r\n") + (Lidos.isEmpty() ? "" : "3;4;5\r\n"));
+    } else {
+        QVERIFY(Depois.exists());
+        QCOMPARE(Depois.symLinkTarget(), Antes.symLinkTarget());
+    }
+    QCOMPARE(QDir(PastaKaxo())
+                 .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)
+                 .filter("recordes"),
+             QStringList{"recordes.txt"});
+}
+
+// A folder that takes no new file, around a records file that is writable: the save
+// cannot go through a temporary file, and writes the file in place instead.
+void TstRecordes::PastaSoDeLeitura() {
+    Escrever("2;20;20\r\n");
+    QVERIFY(QFile::setPermissions(PastaKaxo(), QFile::ReadOwner | QFile::ExeOwner));
+    {
+        TSemPrivilegioFicheiros SemPrivilegio;
+        QFile Controlo(PastaKaxo() + "/controlo");
+        if (Controlo.open(QIODevice::WriteOnly)) {
+            Controlo.remove();
+            QVERIFY(QFile::setPermissions(PastaKaxo(),
+                                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+            QSKIP("the folder's permissions do not stop this process here");
+        }
+        TRecordes Recordes(Quantidade);
+        Recordes.Carregar();
+        Recordes.Registar(1, 7, 8);
+    }
+    QVERIFY(
+        QFile::setPermissions(PastaKaxo(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QCOMPARE(Ler(), QByteArray("1;7;8\r\n2;20;20\r\n"));
+    QCOMPARE(QDir(PastaKaxo()).entryList(QDir::Files | QDir::Hidden), QStringList{"recordes.txt"});
+}
+
+// Two copies of the game registering in turn: each save applies this copy's own solves
+// to the file as it is, so neither loses what the other saved, and a copy that loaded
+// before a "Novo" never writes back what it cleared.
+void TstRecordes::DuasCopias_data() {
+    QTest::addColumn<QByteArray>("Antes");
+    QTest::addColumn<QString>("Passos");
+    QTest::addColumn<QByteArray>("Depois");
+
+    QTest::newRow("cada copia guarda o seu nivel")
+        << QByteArray() << "A+1,10,10 B+2,20,20" << QByteArray("1;10;10\r\n2;20;20\r\n");
+    QTest::newRow("gravar sem alteracoes nao apaga o da outra")
+        << QByteArray() << "A+1,10,10 Bg" << QByteArray("1;10;10\r\n");
+    QTest::newRow("um resultado pior nao tira o recorde da outra")
+        << QByteArray() << "A+3,10,10 B+3,20,20" << QByteArray("3;10;10\r\n");
+    QTest::newRow("cada valor fica com o melhor")
+        << QByteArray("3;30;40\r\n") << "A+3,28,50 B+3,35,20" << QByteArray("3;28;20\r\n");
+    QTest::newRow("Novo apaga o que a outra guardou antes")
+        << QByteArray("1;5;5\r\n") << "B+2,6,6 An" << QByteArray();
+    QTest::newRow("quem carregou antes do Novo nao traz de volta")
+        << QByteArray("1;5;5\r\n3;30;40\r\n") << "An B+3,35,50" << QByteArray("3;35;50\r\n");
+    QTest::newRow("o que se resolve depois do Novo fica")
+        << QByteArray("1;5;5\r\n") << "An B+2,6,6 A+4,7,7" << QByteArray("2;6;6\r\n4;7;7\r\n");
+    QTest::newRow("Novo e depois a mesma copia")
+        << QByteArray("1;5;5\r\n") << "An A+1,9,9" << QByteArray("1;9;9\r\n");
+}
+
+void TstRecordes::DuasCopias() {
+    QFETCH(QByteArray, Antes);
+    QFETCH(QString, Passos);
+    Escrever(Antes);
+    TRecordes A(Quantidade), B(Quantidade);
+    JogarCopias(A, B, Passos);
+    QTEST(Ler(), "Depois");
 }
 
 KAXO_MAIN_ISOLADO(TstRecordes)
