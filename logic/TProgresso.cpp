@@ -1,7 +1,12 @@
 #include "TProgresso.h"
 
+#include "TTrincoGravacao.h"
 #include "TextoAscii.h"
 
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QVariant>
 #include <algorithm>
@@ -34,54 +39,139 @@ bool LerInteiro32(const QVariant& AValor, std::int32_t& AInteiro) {
     }
 }
 
+// What the group holds, read by the store's rules: a "Niveis" of another type than text is
+// a failure of the store, and the reading stops there, so "Demora", read after it, keeps
+// its default as well.
+struct TGuardado {
+    QString Niveis;
+    std::int32_t Demora = TProgresso::DemoraPadrao;
+};
+
+TGuardado Ler(const QSettings& AStore) {
+    TGuardado Guardado;
+    if (AStore.contains(ValorNiveis)) {
+        const QVariant Niveis = AStore.value(ValorNiveis);
+        if (Niveis.typeId() != QMetaType::QString)
+            return Guardado;
+        Guardado.Niveis = Niveis.toString();
+    }
+    if (AStore.contains(ValorDemora)) {
+        std::int32_t Demora = 0;
+        if (LerInteiro32(AStore.value(ValorDemora), Demora))
+            Guardado.Demora = Demora;
+    }
+    return Guardado;
+}
+
+// Only this player's own key counts: what the whole organisation or the whole machine
+// holds is no progress of this player, and without it every level is unsolved.
+void AbrirGrupo(QSettings& AStore) {
+    AStore.setFallbacksEnabled(false);
+    AStore.beginGroup(Grupo);
+}
+
+// The lock file of the saves, beside the settings file (QSettings keeps its own lock, for
+// the writing alone, at the file's name plus ".lock"). The registry has no folder: there
+// it goes to the user's temporary folder.
+QString CaminhoTrinco(const QSettings& AStore) {
+#ifdef Q_OS_WIN
+    Q_UNUSED(AStore);
+    return QDir::temp().filePath(QStringLiteral("Quelvarino-Kaxo-1.0.lock"));
+#else
+    return AStore.fileName() + QStringLiteral(".progresso.lock");
+#endif
+}
+
+QDateTime HoraFicheiro(const QString& AFicheiro) {
+    return QFileInfo(AFicheiro).lastModified();
+}
+
+// QSettings keeps what it read of a settings file and reads it again only when the file's
+// size or its time of change (to the millisecond) is not what it was. "Niveis" always has
+// the same length, and two saves within one tick of the file system's clock get the same
+// time: another copy would then go on with what it read before this save, and write it
+// back. So every save leaves the file a later time than the one it replaced.
+void AvancarHora(const QString& AFicheiro, const QDateTime& AAnterior) {
+#ifdef Q_OS_WIN
+    Q_UNUSED(AFicheiro);
+    Q_UNUSED(AAnterior);
+#else
+    if (!AAnterior.isValid() || HoraFicheiro(AFicheiro) > AAnterior)
+        return;
+    QFile Ficheiro(AFicheiro);
+    if (Ficheiro.open(QIODevice::ReadOnly))
+        Ficheiro.setFileTime(AAnterior.addMSecs(1), QFileDevice::FileModificationTime);
+#endif
+}
+
+// One "0" or "1" per level from a stored text: only a "1" counts as solved; characters
+// past the level count are dropped, and levels past the end of the text are unsolved.
+QString EstadosDe(const QString& ATexto, std::int32_t AQuantidade) {
+    QString Estados(AQuantidade, u'0');
+    const qsizetype Usados = std::min<qsizetype>(ATexto.size(), AQuantidade);
+    for (qsizetype I = 0; I < Usados; ++I)
+        if (ATexto[I] == u'1')
+            Estados[I] = u'1';
+    return Estados;
+}
+
 } // namespace
 
 TProgresso::TProgresso(std::int32_t AQuantidade)
-    : FQuantidade(std::max<std::int32_t>(AQuantidade, 0)) {
-    Limpar();
-}
+    : FQuantidade(std::max<std::int32_t>(AQuantidade, 0)), FEstados(Zeros()) {}
 
 void TProgresso::Carregar() {
-    FDemora = DemoraPadrao;
-    QString Texto;
     QSettings Store(QSettings::NativeFormat, QSettings::UserScope, Organizacao, Aplicacao);
-    // Only this player's own key counts: what the whole organisation or the whole machine
-    // holds is no progress of this player, and without it every level is unsolved.
-    Store.setFallbacksEnabled(false);
-    Store.beginGroup(Grupo);
-    // A "Niveis" of another type than text is a failure of the store: the reading stops
-    // there, so "Demora", read after it, keeps its default as well.
-    bool Continuar = true;
-    if (Store.contains(ValorNiveis)) {
-        const QVariant Niveis = Store.value(ValorNiveis);
-        Continuar = Niveis.typeId() == QMetaType::QString;
-        if (Continuar)
-            Texto = Niveis.toString();
-    }
-    if (Continuar && Store.contains(ValorDemora)) {
-        std::int32_t Demora = 0;
-        if (LerInteiro32(Store.value(ValorDemora), Demora))
-            FDemora = Demora;
-    }
-
-    Limpar();
-    const qsizetype Usados = std::min<qsizetype>(Texto.size(), FQuantidade);
-    for (qsizetype I = 0; I < Usados; ++I)
-        if (Texto[I] == u'1')
-            FEstados[I] = u'1';
+    AbrirGrupo(Store);
+    const TGuardado Guardado = Ler(Store);
+    FEstados = EstadosDe(Guardado.Niveis, FQuantidade);
+    FDemora = Guardado.Demora;
+    FLimpo = false;
+    FMarcados.clear();
+    FDemoraEscolhida = false;
 }
 
-void TProgresso::Gravar() const {
+void TProgresso::Gravar() {
     QSettings Store(QSettings::NativeFormat, QSettings::UserScope, Organizacao, Aplicacao);
-    Store.beginGroup(Grupo);
-    Store.setValue(ValorNiveis, FEstados);
-    Store.setValue(ValorDemora, FDemora);
+    AbrirGrupo(Store);
+    const QString Trinco = CaminhoTrinco(Store);
+    QDir().mkpath(QFileInfo(Trinco).path());
+    const TTrincoGravacao Guarda(Trinco);
+    if (!Guarda.PodeGravar())
+        return;
+    Store.sync(); // what other copies saved since this object read the settings
+
+    // What is stored now with this copy's changes on top, each applied as in memory.
+    const TGuardado Guardado = Ler(Store);
+    QString Estados = FLimpo ? Zeros() : EstadosDe(Guardado.Niveis, FQuantidade);
+    for (const std::int32_t Numero : FMarcados)
+        Estados[Numero - 1] = u'1';
+    const std::int32_t Demora = FDemoraEscolhida ? FDemora : Guardado.Demora;
+
+    const QDateTime Anterior = HoraFicheiro(Store.fileName());
+    Store.setValue(ValorNiveis, Estados);
+    Store.setValue(ValorDemora, Demora);
     Store.endGroup();
-    Store.sync(); // a failure here is not reported: the state in memory stays valid
+    Store.sync();
+    // A failure here is not reported: the state in memory stays valid, and the changes
+    // wait for the next save.
+    if (Store.status() == QSettings::AccessError)
+        return;
+    AvancarHora(Store.fileName(), Anterior);
+    FLimpo = false;
+    FMarcados.clear();
+    FDemoraEscolhida = false;
+}
+
+void TProgresso::DefinirDemora(std::int32_t ADemora) {
+    FDemora = ADemora;
+    FDemoraEscolhida = true;
 }
 
 void TProgresso::Limpar() {
-    FEstados = QString(FQuantidade, u'0');
+    FEstados = Zeros();
+    FLimpo = true;
+    FMarcados.clear();
 }
 
 bool TProgresso::Resolvido(std::int32_t ANumero) const {
@@ -89,8 +179,10 @@ bool TProgresso::Resolvido(std::int32_t ANumero) const {
 }
 
 void TProgresso::Marcar(std::int32_t ANumero) {
-    if (Dentro(ANumero))
+    if (Dentro(ANumero)) {
         FEstados[ANumero - 1] = u'1';
+        FMarcados.push_back(ANumero);
+    }
 }
 
 std::int32_t TProgresso::PrimeiroNaoResolvido() const {

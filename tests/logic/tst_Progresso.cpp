@@ -33,6 +33,28 @@ void MarcarEstados(TProgresso& AProgresso, const QString& AEstados) {
             AProgresso.Marcar(std::int32_t(I + 1));
 }
 
+// Runs what two copies of the game do, each step followed by its save as the window does:
+// "A+3" copy A solves level 3, "An" A starts over with "Novo", "Ad70" A chooses the delay
+// 70, "Ag" A saves with nothing changed. Both copies load first, as at start-up.
+void JogarCopias(TProgresso& AA, TProgresso& AB, const QString& APassos) {
+    AA.Carregar();
+    AB.Carregar();
+    for (const QString& Passo : APassos.split(u' ', Qt::SkipEmptyParts)) {
+        TProgresso& Copia = Passo[0] == u'A' ? AA : AB;
+        const QChar Accao = Passo[1];
+        const int Numero = Passo.mid(2).toInt();
+        if (Accao == u'+')
+            Copia.Marcar(Numero);
+        else if (Accao == u'n')
+            Copia.Limpar();
+        else if (Accao == u'd')
+            Copia.DefinirDemora(Numero);
+        else
+            QCOMPARE(Accao, u'g');
+        Copia.Gravar();
+    }
+}
+
 } // namespace
 
 class TstProgresso : public QObject {
@@ -46,6 +68,9 @@ private slots:
     void SoOsValoresDoProprioJogo();
     void Gravar();
     void LimparMantemADemora();
+    void DuasCopias_data();
+    void DuasCopias();
+    void OutrosValoresDoGrupoFicam();
     void ForaDoIntervalo_data();
     void ForaDoIntervalo();
     void NaoResolvidos_data();
@@ -181,6 +206,75 @@ void TstProgresso::LimparMantemADemora() {
     TProgresso Seguinte(Quantidade);
     Seguinte.Carregar();
     QCOMPARE(Estados(Seguinte), "11000");
+}
+
+// Two copies of the game saving in turn: each save adds this copy's own changes to what
+// is stored, so neither loses what the other saved, and a copy that loaded before a
+// "Novo" never writes back what it cleared. Each copy keeps showing its own view.
+void TstProgresso::DuasCopias_data() {
+    QTest::addColumn<QVariant>("Antes"); // an invalid QVariant: nothing stored
+    QTest::addColumn<QString>("Passos");
+    QTest::addColumn<QString>("Depois");
+    QTest::addColumn<int>("DemoraDepois");
+    QTest::addColumn<QString>("VistoPorB");
+
+    const QVariant Nada;
+    QTest::newRow("cada copia guarda o seu nivel") << Nada << "A+1 B+2"
+                                                   << "11000" << 50 << "01000";
+    QTest::newRow("o mesmo nivel pelas duas") << Nada << "A+4 B+4"
+                                              << "00010" << 50 << "00010";
+    QTest::newRow("gravar sem alteracoes nao apaga o da outra") << Nada << "A+3 Bg"
+                                                                << "00100" << 50 << "00000";
+    QTest::newRow("Novo apaga o que a outra guardou antes") << QVariant("10000") << "B+2 An"
+                                                            << "00000" << 50 << "11000";
+    QTest::newRow("quem carregou antes do Novo nao traz de volta") << QVariant("11000") << "An B+3"
+                                                                   << "00100" << 50 << "11100";
+    QTest::newRow("o que se resolve depois do Novo fica") << QVariant("11000") << "An B+2 A+4"
+                                                          << "01010" << 50 << "11000";
+    QTest::newRow("Novo e depois a mesma copia") << QVariant("11000") << "An A+5"
+                                                 << "00001" << 50 << "11000";
+    QTest::newRow("a demora escolhida fica") << Nada << "Ad90 B+1"
+                                             << "10000" << 90 << "10000";
+    QTest::newRow("a ultima demora escolhida vale") << Nada << "Ad90 Bd30"
+                                                    << "00000" << 30 << "00000";
+    QTest::newRow("Novo nao muda a demora") << Nada << "Ad90 Bn"
+                                            << "00000" << 90 << "00000";
+}
+
+void TstProgresso::DuasCopias() {
+    QFETCH(QVariant, Antes);
+    QFETCH(QString, Passos);
+    if (Antes.isValid()) {
+        TGrupo Grupo;
+        Grupo.Definicoes.setValue("Niveis", Antes);
+    }
+    TProgresso A(Quantidade), B(Quantidade);
+    JogarCopias(A, B, Passos);
+    QTEST(Estados(B), "VistoPorB");
+
+    TProgresso Seguinte(Quantidade);
+    Seguinte.Carregar();
+    QTEST(Estados(Seguinte), "Depois");
+    QTEST(Seguinte.Demora(), "DemoraDepois");
+}
+
+// The group holds values that other parts of the game write; a save of the progress
+// leaves them as they are, whoever wrote them and when.
+void TstProgresso::OutrosValoresDoGrupoFicam() {
+    TProgresso A(Quantidade);
+    A.Carregar();
+    {
+        TGrupo Grupo;
+        Grupo.Definicoes.setValue("OutroValor", true);
+    }
+    A.Marcar(2);
+    A.Gravar();
+    A.Limpar();
+    A.Gravar();
+
+    TGrupo Grupo;
+    QCOMPARE(Grupo.Definicoes.value("OutroValor"), QVariant(true));
+    QCOMPARE(Grupo.Definicoes.value("Niveis"), QVariant("00000"));
 }
 
 void TstProgresso::ForaDoIntervalo_data() {

@@ -86,16 +86,19 @@ inline const TColeccaoNiveis& Coleccao() {
     return Resultado;
 }
 
-// Writes the stores as a previous run would have left them.
+// Writes the stores as a previous run would have left them. A save applies only the
+// store's own changes to what is stored, so each starts by clearing it.
 inline void PrepararLojas(const QList<std::int32_t>& AResolvidos = {},
                           std::int32_t ADemora = TProgresso::DemoraPadrao) {
     TProgresso Progresso(Coleccao().Quantidade());
+    Progresso.Limpar();
     for (std::int32_t Numero : AResolvidos) {
         Progresso.Marcar(Numero);
     }
     Progresso.DefinirDemora(ADemora);
     Progresso.Gravar();
     TRecordes Recordes(Coleccao().Quantidade());
+    Recordes.Limpar();
     Recordes.Gravar();
 }
 
