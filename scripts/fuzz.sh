@@ -3,7 +3,9 @@
 # other, each for a time or a number of executions, whichever ends first.
 # Usage: scripts/fuzz.sh [seconds per reader, default 60] [executions per reader, default no limit]
 # The corpus grows in build-fuzz/fuzz/corpus-*; a finding is saved as build-fuzz/fuzz/crash-*.
-# Prints, per reader, the executions, the executions per second and the coverage reached.
+# Prints, per reader, the executions, the executions per second of the clock and of the
+# processor (the figure that does not depend on what else the machine runs), and the
+# coverage reached.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/setup.sh"
 kaxo_install_packages
@@ -17,13 +19,21 @@ cd "$KAXO_ROOT/build-fuzz/fuzz"
 falhas=0
 for leitor in niveis solucoes recordes; do
     echo "== fuzz_$leitor: $segundos s, $execucoes executions at most =="
-    if ! ./fuzz_$leitor -max_total_time="$segundos" -runs="$execucoes" -max_len="$max_bytes" \
-        -rss_limit_mb=2048 -timeout=10 -print_final_stats=1 corpus-$leitor 2>"fuzz_$leitor.log"; then
+    TIMEFORMAT='%U %S'
+    estado=0
+    { time ./fuzz_$leitor -max_total_time="$segundos" -runs="$execucoes" -max_len="$max_bytes" \
+        -rss_limit_mb=2048 -timeout=10 -print_final_stats=1 corpus-$leitor \
+        2>"fuzz_$leitor.log"; } 2>"fuzz_$leitor.tempo" || estado=$?
+    if [ "$estado" -ne 0 ]; then
         falhas=1
         echo "fuzz_$leitor found a failure (see build-fuzz/fuzz/fuzz_$leitor.log):"
         grep -E "ERROR|property broken|Test unit written" "fuzz_$leitor.log" || true
     fi
     grep -E "^stat::(number_of_executed_units|average_exec_per_sec|peak_rss_mb)" "fuzz_$leitor.log" || true
     grep -E "^#[0-9]+" "fuzz_$leitor.log" | tail -1 || true
+    execucoes_feitas=$(sed -n 's/^stat::number_of_executed_units: *//p' "fuzz_$leitor.log")
+    read -r utilizador sistema <"fuzz_$leitor.tempo"
+    awk -v n="${execucoes_feitas:-0}" -v u="$utilizador" -v s="$sistema" \
+        'BEGIN { printf "processor: %.1f s, %.0f executions per processor second\n", u + s, (u + s > 0 ? n / (u + s) : 0) }'
 done
 exit $falhas
