@@ -67,10 +67,12 @@ public:
     // writable, it is written in place. What is at the path is replaced only when it is a
     // regular file. Changes that could not be saved are kept for the next save.
     void Gravar();
+    // Clears the records in memory; the next save clears the file before it adds this
+    // copy's later solves.
     void Limpar();
 
-    // Judges a solve against the stored bests, keeps what it beats, saves, and returns the
-    // bests beaten. A first solve of a level beats nothing.
+    // Judges a solve against the bests in memory (what this copy shows), keeps what it
+    // beats, saves, and returns the bests beaten. A first solve of a level beats nothing.
     TNovosRecordes Registar(std::int32_t ANumero, std::int32_t AEmpurroes, std::int32_t ASegundos);
 
     std::int32_t MinEmpurroes(std::int32_t ANumero) const;
