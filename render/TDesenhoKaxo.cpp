@@ -41,6 +41,18 @@ constexpr QRgb CoresCaixote[] = {CorSoloChao, CorLinhasChao, CorRGB(128, 0, 128)
 constexpr QRgb CoresCaixoteDestino[] = {CorSoloDestino, CorLinhasDestino, CorRGB(0, 80, 0),
                                         CorRGB(0, 200, 0), CorRGB(255, 255, 255)};
 
+// A selected crate wears a white frame; a crate that proves the position lost turns grey with a
+// red cross, on floor and on a target alike.
+constexpr QRgb CorMoldura = CorRGB(255, 255, 255);
+constexpr QRgb CoresCaixoteSeleccionado[] = {CorSoloChao, CorMoldura, CorMoldura, CorRGB(255, 0, 0),
+                                             CorRGB(255, 255, 0)};
+constexpr QRgb CoresCaixoteDestinoSeleccionado[] = {CorSoloDestino, CorMoldura, CorMoldura,
+                                                    CorRGB(0, 200, 0), CorRGB(255, 255, 255)};
+constexpr QRgb CoresCaixotePerdido[] = {CorSoloChao, CorLinhasChao, CorRGB(60, 60, 60),
+                                        CorRGB(230, 0, 0), CorRGB(150, 150, 150)};
+constexpr QRgb CoresCaixoteDestinoPerdido[] = {CorSoloDestino, CorLinhasDestino, CorRGB(60, 60, 60),
+                                               CorRGB(230, 0, 0), CorRGB(150, 150, 150)};
+
 // The keeper keeps his own colours (skin, hair, shirt, trousers, outline) on a target.
 constexpr QRgb CoresJogador[] = {CorSoloChao,         CorLinhasChao,        CorRGB(255, 210, 165),
                                  CorRGB(110, 60, 20), CorRGB(30, 110, 230), CorRGB(40, 40, 120),
@@ -92,18 +104,40 @@ TDesenhoKaxo::~TDesenhoKaxo() {
     LibertarImagens();
 }
 
-void TDesenhoKaxo::Pintar(QPainter& ADestino, int ALargura, int AAltura, const TNivelJogo* ANivel) {
+void TDesenhoKaxo::Pintar(QPainter& ADestino, int ALargura, int AAltura, const TNivelJogo* ANivel,
+                          const TDestaquesTabuleiro* ADestaques) {
     if (ALargura <= 0 || AAltura <= 0)
         return;
     const qreal Razao = RazaoDoDestino(ADestino);
     AjustarBuffer(qCeil(ALargura * Razao), qCeil(AAltura * Razao), Razao);
 
+    const TGeometria G = Geometria(ALargura, AAltura, ANivel);
+    if (G.T != FTamanho || Razao != FRazao)
+        PrepararImagens(G.T, Razao);
+
+    // From here on positions are device pixels; at ratio 1 they are the logical ones. The grid
+    // is anchored at the board's corner and stepped by the tile's own side, so that tiles meet
+    // without gaps even at fractional ratios.
+    PintarGrelha(ANivel, ADestaques && !ADestaques->Vazio() ? ADestaques : nullptr,
+                 qRound(G.OX * Razao), qRound(G.OY * Razao));
+    CopiarParaDestino(ADestino);
+}
+
+QPoint TDesenhoKaxo::CasaEm(int ALargura, int AAltura, const TNivelJogo* ANivel, QPoint APonto) {
+    const TGeometria G = Geometria(ALargura, AAltura, ANivel);
+    const auto Casa = [&G](int APixel, int AOrigem) {
+        const int Distancia = APixel - AOrigem;
+        return Distancia >= 0 ? Distancia / G.T : -((G.T - 1 - Distancia) / G.T);
+    };
+    return QPoint(Casa(APonto.x(), G.OX), Casa(APonto.y(), G.OY));
+}
+
+TDesenhoKaxo::TGeometria TDesenhoKaxo::Geometria(int ALargura, int AAltura,
+                                                 const TNivelJogo* ANivel) {
     const bool TemTabuleiro = ANivel && ANivel->Largura() > 0 && ANivel->Altura() > 0;
     int T = TemTabuleiro ? std::min(ALargura / ANivel->Largura(), AAltura / ANivel->Altura())
                          : TamanhoSemTabuleiro;
     T = std::clamp(T, TamanhoMinimo, TamanhoMaximo);
-    if (T != FTamanho || Razao != FRazao)
-        PrepararImagens(T, Razao);
 
     // A board larger than the area starts at its left or top edge and is cut off on the far side.
     int OX = 0;
@@ -112,12 +146,7 @@ void TDesenhoKaxo::Pintar(QPainter& ADestino, int ALargura, int AAltura, const T
         OX = std::max(0, (ALargura - T * ANivel->Largura()) / 2);
         OY = std::max(0, (AAltura - T * ANivel->Altura()) / 2);
     }
-
-    // From here on positions are device pixels; at ratio 1 they are the logical ones. The grid
-    // is anchored at the board's corner and stepped by the tile's own side, so that tiles meet
-    // without gaps even at fractional ratios.
-    PintarGrelha(ANivel, qRound(OX * Razao), qRound(OY * Razao));
-    CopiarParaDestino(ADestino);
+    return {T, OX, OY};
 }
 
 void TDesenhoKaxo::PrepararImagens(int ATamanho, qreal ARazao) {
@@ -140,6 +169,15 @@ void TDesenhoKaxo::PrepararImagens(int ATamanho, qreal ARazao) {
     DesenharJogador(FJogador, false);
     FJogadorDestino = CriarImagem(Lado);
     DesenharJogador(FJogadorDestino, true);
+
+    FCaixoteSeleccionado = CriarImagem(Lado);
+    DesenharCaixoteDestacado(FCaixoteSeleccionado, false, false);
+    FCaixoteDestinoSeleccionado = CriarImagem(Lado);
+    DesenharCaixoteDestacado(FCaixoteDestinoSeleccionado, true, false);
+    FCaixotePerdido = CriarImagem(Lado);
+    DesenharCaixoteDestacado(FCaixotePerdido, false, true);
+    FCaixoteDestinoPerdido = CriarImagem(Lado);
+    DesenharCaixoteDestacado(FCaixoteDestinoPerdido, true, true);
 }
 
 QImage TDesenhoKaxo::CriarImagem(int ATamanho) {
@@ -154,6 +192,10 @@ void TDesenhoKaxo::LibertarImagens() {
     FCaixoteDestino = QImage();
     FJogador = QImage();
     FJogadorDestino = QImage();
+    FCaixoteSeleccionado = QImage();
+    FCaixoteDestinoSeleccionado = QImage();
+    FCaixotePerdido = QImage();
+    FCaixoteDestinoPerdido = QImage();
 }
 
 // Four courses of bricks. Each course has its bed joint along its bottom only: the tile above
@@ -191,6 +233,15 @@ void TDesenhoKaxo::DesenharCaixote(QImage& AImagem, bool ANoDestino) {
     DesenharPadrao(AImagem, PadraoCaixote, ANoDestino ? CoresCaixoteDestino : CoresCaixote);
 }
 
+void TDesenhoKaxo::DesenharCaixoteDestacado(QImage& AImagem, bool ANoDestino, bool APerdido) {
+    if (APerdido)
+        DesenharPadrao(AImagem, PadraoCaixote,
+                       ANoDestino ? CoresCaixoteDestinoPerdido : CoresCaixotePerdido);
+    else
+        DesenharPadrao(AImagem, PadraoCaixote,
+                       ANoDestino ? CoresCaixoteDestinoSeleccionado : CoresCaixoteSeleccionado);
+}
+
 void TDesenhoKaxo::DesenharJogador(QImage& AImagem, bool ANoDestino) {
     DesenharPadrao(AImagem, PadraoJogador, ANoDestino ? CoresJogadorDestino : CoresJogador);
 }
@@ -205,22 +256,32 @@ void TDesenhoKaxo::AjustarBuffer(int ALargura, int AAltura, qreal ARazao) {
 // cell that is not a wall. The grid runs from (AX0, AY0) in steps of the tile's side and is
 // anchored at the board's corner, so its squares are exactly the cells; painting each square once
 // gives the same picture as the wall background with the cells drawn over it, at half the copying.
-void TDesenhoKaxo::PintarGrelha(const TNivelJogo* ANivel, int AOX, int AOY) {
+void TDesenhoKaxo::PintarGrelha(const TNivelJogo* ANivel, const TDestaquesTabuleiro* ADestaques,
+                                int AOX, int AOY) {
     const int Lado = FTijolo.width();
     for (int Y = InicioDoFundo(AOY, Lado); Y < FBuffer.height(); Y += Lado)
         for (int X = InicioDoFundo(AOX, Lado); X < FBuffer.width(); X += Lado)
-            CopiarParaBuffer(ImagemDoQuadrado(ANivel, (X - AOX) / Lado, (Y - AOY) / Lado), X, Y);
+            CopiarParaBuffer(
+                ImagemDoQuadrado(ANivel, ADestaques, (X - AOX) / Lado, (Y - AOY) / Lado), X, Y);
 }
 
-// Squares beyond the board are walls: Celula answers cParede outside it.
-const QImage& TDesenhoKaxo::ImagemDoQuadrado(const TNivelJogo* ANivel, int X, int Y) const {
+// Squares beyond the board are walls: Celula answers cParede outside it. The warning outranks
+// the selection: a lost crate is the more urgent news.
+const QImage& TDesenhoKaxo::ImagemDoQuadrado(const TNivelJogo* ANivel,
+                                             const TDestaquesTabuleiro* ADestaques, int X,
+                                             int Y) const {
     if (!ANivel || ANivel->Celula(X, Y) == cParede)
         return FTijolo;
     const bool NoDestino = ANivel->Celula(X, Y) == cDestino;
     if (X == ANivel->JogadorX() && Y == ANivel->JogadorY())
         return NoDestino ? FJogadorDestino : FJogador;
-    if (ANivel->TemCaixote(X, Y))
+    if (ANivel->TemCaixote(X, Y)) {
+        if (ADestaques && ADestaques->Perdidos.contains(QPoint(X, Y)))
+            return NoDestino ? FCaixoteDestinoPerdido : FCaixotePerdido;
+        if (ADestaques && ADestaques->Seleccionado == QPoint(X, Y))
+            return NoDestino ? FCaixoteDestinoSeleccionado : FCaixoteSeleccionado;
         return NoDestino ? FCaixoteDestino : FCaixote;
+    }
     return NoDestino ? FDestino : FChao;
 }
 
