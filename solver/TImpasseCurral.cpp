@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-TImpasseCurral::TImpasseCurral(const TTabuleiroSolver& ATabuleiro)
-    : FTabuleiro(ATabuleiro), FCongelamento(ATabuleiro) {
+TImpasseCurral::TImpasseCurral(const TTabuleiroSolver& ATabuleiro, std::size_t AOrcamento)
+    : FTabuleiro(ATabuleiro), FCongelamento(ATabuleiro), FOrcamento(AOrcamento) {
     const auto N = static_cast<std::size_t>(ATabuleiro.NumCasas());
     FOcupada.assign(N, 0);
     FVisita.assign(N, 0);
@@ -74,7 +74,7 @@ void TImpasseCurral::Escolher(const std::vector<TCasa>& ABarreira,
 bool TImpasseCurral::Procurar(const std::vector<std::uint32_t>& AArea, std::uint32_t AMarcaArea) {
     std::u16string Filho;
     for (std::size_t I = 0; I < FPosicoes.size(); ++I) {
-        if (FPosicoes.size() > Orcamento)
+        if (FPosicoes.size() > FOrcamento)
             return false;
         const std::u16string Posicao = FPosicoes[I];
         const std::size_t N = Posicao.size() - 1;

@@ -25,7 +25,8 @@
 
 class TImpasseCurral {
 public:
-    explicit TImpasseCurral(const TTabuleiroSolver& ATabuleiro);
+    // AOrcamento: positions a search may visit before it gives up.
+    explicit TImpasseCurral(const TTabuleiroSolver& ATabuleiro, std::size_t AOrcamento = Orcamento);
 
     // ABarreira: the barrier crates; AOcupada marks every crate of the position;
     // AArea[Casa] == AMarcaArea marks the corral's free squares; AJogador: any
@@ -36,7 +37,7 @@ public:
     // Bytes the remembered verdicts may take; none are kept until this is set.
     void LimitarMemoria(std::size_t ABytes) { FMaxBytes = ABytes; }
 
-    // Positions a search may visit before it gives up.
+    // Positions a search may visit before it gives up, unless told otherwise.
     static constexpr std::size_t Orcamento = 500;
     // Verdicts remembered at most, so that the memory they take stays small.
     static constexpr std::size_t MaxMemoria = 1u << 17;
@@ -63,4 +64,5 @@ private:
     std::unordered_map<std::u16string, bool> FVeredictos;
     std::size_t FBytes = 0; // taken by FVeredictos, by a generous count
     std::size_t FMaxBytes = 0;
+    std::size_t FOrcamento;
 };

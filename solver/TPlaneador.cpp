@@ -104,8 +104,12 @@ bool TPlaneador::Casa(TPontoNivel APonto, TCasa& ACasa) const {
     return true;
 }
 
+// A keeper on a wall (a level without a keeper character whose first square is a wall)
+// reaches nothing.
 void TPlaneador::Distancias(TCasa ADe, std::vector<int>& ADistancia) const {
     ADistancia.assign(static_cast<std::size_t>(FTabuleiro.NumCasas()), -1);
+    if (FTabuleiro.Parede(ADe))
+        return;
     std::vector<TCasa> Fila{ADe};
     ADistancia[ADe] = 0;
     for (std::size_t I = 0; I < Fila.size(); ++I) {

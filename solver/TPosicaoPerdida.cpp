@@ -15,7 +15,8 @@ constexpr std::size_t MemoriaVeredictos = std::size_t{4} << 20;
 } // namespace
 
 TPosicaoPerdida::TPosicaoPerdida(const std::vector<std::string>& ALinhas)
-    : FTabuleiro(Carregado(ALinhas)), FCongelamento(FTabuleiro), FImpasse(FTabuleiro) {
+    : FTabuleiro(Carregado(ALinhas)), FCongelamento(FTabuleiro),
+      FImpasse(FTabuleiro, OrcamentoBusca) {
     const auto N = static_cast<std::size_t>(FTabuleiro.NumCasas());
     FOcupada.assign(N, 0);
     FRegiao.assign(N, 0);
@@ -75,9 +76,15 @@ void TPosicaoPerdida::ProvarCaixotes(std::vector<TCasa>& AProva) {
             AProva.push_back(Casa);
 }
 
+// A keeper on a wall (a level without a keeper character whose first square is a wall) has
+// no region to flood from: nothing is looked for, rather than anything assumed.
 void TPosicaoPerdida::ProvarCurrais(std::vector<TCasa>& AProva) {
+    if (FTabuleiro.Parede(FJogador))
+        return;
     InundarJogador();
     const std::uint32_t Primeira = FMarcaArea + 1;
+    FPorBuscar.clear();
+    FBarreirasPorBuscar.clear();
     for (const TCasa Caixote : FCaixotes) {
         for (int D = 0; D < 4; ++D) {
             const TCasa Vizinha = Caixote + FTabuleiro.Deslocamento(D);
@@ -88,10 +95,33 @@ void TPosicaoPerdida::ProvarCurrais(std::vector<TCasa>& AProva) {
             InundarCurral(Vizinha);
             if (!PrecisaEmpurrao())
                 continue;
-            if (BarreiraPresa() ||
-                FImpasse.Perdido(FCaixotesBarreira, FOcupada, FJogador, FArea, FMarcaArea))
+            if (BarreiraPresa()) {
                 AProva.insert(AProva.end(), FCaixotesBarreira.begin(), FCaixotesBarreira.end());
+            } else if (FCaixotesBarreira.size() <= MaxBarreiraBusca) {
+                FPorBuscar.push_back(
+                    {FMarcaArea, FBarreirasPorBuscar.size(), FCaixotesBarreira.size()});
+                FBarreirasPorBuscar.insert(FBarreirasPorBuscar.end(), FCaixotesBarreira.begin(),
+                                           FCaixotesBarreira.end());
+            }
         }
+    }
+    BuscarCurrais(AProva);
+}
+
+// The smallest barriers are searched first: they are the cheapest, and the likeliest to be
+// proved within the budget.
+void TPosicaoPerdida::BuscarCurrais(std::vector<TCasa>& AProva) {
+    std::sort(
+        FPorBuscar.begin(), FPorBuscar.end(),
+        [](const TCurralPorBuscar& A, const TCurralPorBuscar& B) { return A.Tamanho < B.Tamanho; });
+    const std::size_t Buscas = std::min(FPorBuscar.size(), MaxBuscas);
+    for (std::size_t I = 0; I < Buscas; ++I) {
+        const TCurralPorBuscar& Curral = FPorBuscar[I];
+        const auto Inicio =
+            FBarreirasPorBuscar.begin() + static_cast<std::ptrdiff_t>(Curral.Inicio);
+        FCaixotesBarreira.assign(Inicio, Inicio + static_cast<std::ptrdiff_t>(Curral.Tamanho));
+        if (FImpasse.Perdido(FCaixotesBarreira, FOcupada, FJogador, FArea, Curral.Marca))
+            AProva.insert(AProva.end(), FCaixotesBarreira.begin(), FCaixotesBarreira.end());
     }
 }
 

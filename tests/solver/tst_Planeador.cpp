@@ -62,6 +62,10 @@ void TTestePlaneador::Caminhar_data() {
     QTest::newRow("caixote") << Sala << QPoint(2, 2) << -1;
     QTest::newRow("fora do tabuleiro") << Sala << QPoint(9, 1) << -1;
     QTest::newRow("atras de um caixote") << Corredor << QPoint(3, 1) << -1;
+    // Without a keeper character the keeper stands on the first square, here a wall.
+    QTest::newRow("sem linhas") << Nivel({}) << QPoint(0, 0) << -1;
+    QTest::newRow("arrumador na parede")
+        << Nivel({"#####", "#   #", "#####"}) << QPoint(1, 1) << -1;
 }
 
 void TTestePlaneador::Caminhar() {
@@ -98,6 +102,8 @@ void TTestePlaneador::Empurrar_data() {
     QTest::newRow("para uma parede") << Sala << QPoint(2, 2) << QPoint(5, 2) << -1 << 0;
     QTest::newRow("sem caixote") << Sala << QPoint(3, 2) << QPoint(4, 4) << -1 << 0;
     QTest::newRow("onde ja esta") << Sala << QPoint(2, 2) << QPoint(2, 2) << -1 << 0;
+    QTest::newRow("arrumador na parede")
+        << Nivel({"######", "# $ .#", "######"}) << QPoint(2, 1) << QPoint(4, 1) << -1 << 0;
     QTest::newRow("para outro caixote") << Corredor << QPoint(2, 1) << QPoint(4, 1) << -1 << 0;
     QTest::newRow("o arrumador nao chega") << Corredor << QPoint(4, 1) << QPoint(5, 1) << -1 << 0;
 }

@@ -85,6 +85,10 @@ void TTestePosicaoPerdida::Prova_data() {
     QTest::addColumn<std::vector<std::string>>("Linhas");
     QTest::addColumn<QList<QPoint>>("Esperados");
 
+    // Without a keeper character the keeper stands on the first square, here a wall.
+    QTest::newRow("sem linhas") << Nivel({}) << QList<QPoint>{};
+    QTest::newRow("arrumador na parede")
+        << Nivel({"######", "# $ .#", "######"}) << QList<QPoint>{};
     QTest::newRow("inicio de um nivel")
         << Nivel({"#######", "#.$@$.#", "#######"}) << QList<QPoint>{};
     QTest::newRow("canto sem destino")
