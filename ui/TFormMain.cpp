@@ -4,6 +4,7 @@
 
 #include "GlifoSeta.h"
 #include "IconeKaxo.h"
+#include "TAvisoPerda.h"
 #include "TColeccaoNiveis.h"
 #include "TComboBoxNivel.h"
 #include "TDesenhoKaxo.h"
@@ -67,6 +68,9 @@ TFormMain::TFormMain(QWidget* AOwner, std::unique_ptr<TApresentadorMensagens> AA
 
 TFormMain::~TFormMain() {
     qApp->removeEventFilter(this);
+    // A hint still searching is stopped and waited for (at most 100 ms) while all it may
+    // look at is still here.
+    FDica.reset();
     // The stores go first and the level in play last, the reverse of how they were made.
     FRecordes.reset();
     FProgresso.reset();
@@ -122,6 +126,7 @@ void TFormMain::CriarControlos() {
     connect(TimerTempo, &QTimer::timeout, this, [this] { TimerTempoTimer(); });
     TimerSolver = new TTemporizador(this, QStringLiteral("TimerSolver"), TProgresso::DemoraPadrao);
     connect(TimerSolver, &QTimer::timeout, this, [this] { TimerSolverTimer(); });
+    CriarExtras();
 
     setFixedSize(LarguraCliente, AlturaCliente);
     if (const QScreen* Ecra = screen()) {

@@ -5,6 +5,8 @@
 // they meet: every key, click, list change and timer tick of the game is handled here.
 
 #include "TApresentadorMensagens.h"
+#include "TDestaquesTabuleiro.h"
+#include "TProcuraDica.h"
 
 #include <QString>
 #include <QWidget>
@@ -16,8 +18,12 @@ class QFrame;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
+class QMenu;
+class QAction;
+class QMouseEvent;
 class QPainter;
 class QPushButton;
+class TAvisoPerda;
 class TColeccaoNiveis;
 class TComboBoxNivel;
 class TDesenhoKaxo;
@@ -99,6 +105,35 @@ private:
     // Undo and redo buttons
     void PrepararBotoesAnularRefazer();
 
+    // Extras: the mouse on the board, the hint, the lost-position warning, the clipboard and
+    // the board's menu
+    void CriarExtras();
+    void ActualizarExtras();
+    bool TeclaExtra(const QKeyEvent& AEvento);
+    bool PodeJogar() const;
+    void PaintBoxJogoMouse(const QMouseEvent& AEvento);
+    QPoint CasaDoRato(const QMouseEvent& AEvento) const;
+    void CliqueNaCasa(QPoint ACasa, bool AJaSeleccionado);
+    void Seleccionar(QPoint ACaixote);
+    void LimparSeleccao();
+    void Caminhar(QPoint ACasa);
+    void EmpurrarPara(QPoint ACasa);
+    void IniciarPassos(const QString& ALetras);
+    bool DarPasso(QChar ALetra);
+    void TimerPassosTimer();
+    void TerminarPassos();
+    void PedirDica();
+    void CancelarDica();
+    void DicaRespondida(TProcuraDica::TResposta AResposta, const QString& ALetras);
+    void ExaminarPerda();
+    void DefinirAvisar(bool AAvisar);
+    void CopiarPosicao();
+    void Colar();
+    void AbrirNivelAvulso(const QStringList& ALinhas);
+    void ConcluirNivelAvulso();
+    void ReproduzirSolucao(const QString& ALetras);
+    void MostrarMenuTabuleiro(QPoint APosicao);
+
     QMessageBox::StandardButton Mensagem(const QString& ATexto, const QString& ALegenda,
                                          QMessageBox::Icon AIcone,
                                          QMessageBox::StandardButtons ABotoes);
@@ -135,6 +170,9 @@ private:
     QLineEdit* EditMelhorTempo = nullptr;
     TTemporizador* TimerTempo = nullptr;
     TTemporizador* TimerSolver = nullptr;
+    TTemporizador* TimerPassos = nullptr;
+    QMenu* MenuTabuleiro = nullptr;
+    QAction* AccaoAvisar = nullptr;
 
     bool FPronto = false;
     std::unique_ptr<TColeccaoNiveis> FColeccao;
@@ -154,4 +192,18 @@ private:
     std::unique_ptr<TRecordes> FRecordes;
 
     std::unique_ptr<TApresentadorMensagens> FApresentador;
+
+    // Extras. A loose level (pasted, not from the collection) has FIndice 0; each one pasted
+    // gets a number of its own, so that a level and its position are known apart.
+    std::int32_t FAvulso = 0;
+    std::int32_t FIndiceVisto = -1;
+    std::int32_t FAvulsoVisto = -1;
+    QString FHistoricoVisto;
+    TDestaquesTabuleiro FDestaques;
+    bool FAvisar = true;
+    std::unique_ptr<TAvisoPerda> FAviso;
+    std::unique_ptr<TProcuraDica> FDica;
+    QString FPassos;                   // steps of a walk or push still to be shown
+    QPoint FCasaPremida{-1, -1};       // where the left button went down on the board
+    bool FPremidoSeleccionado = false; // the crate there was selected already
 };

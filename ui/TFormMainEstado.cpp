@@ -18,7 +18,8 @@
 
 void TFormMain::PaintBoxJogoPaint(QPainter& ACanvas) {
     if (FPronto) {
-        FDesenho->Pintar(ACanvas, PaintBoxJogo->width(), PaintBoxJogo->height(), FNivel.get());
+        FDesenho->Pintar(ACanvas, PaintBoxJogo->width(), PaintBoxJogo->height(), FNivel.get(),
+                         &FDestaques);
     }
 }
 
@@ -91,13 +92,15 @@ void TFormMain::ActualizarEstado() {
     BitBtnRedo->setEnabled(FNivel->PodeRefazer() && !FSolverAtivo);
     BitBtnGravar->setEnabled(!FSolverAtivo);
     BitBtnRepor->setEnabled(FTemGravada && !FSolverAtivo);
-    BitBtnSolver->setEnabled(FColeccao->TemSolucao(FIndice));
+    // A pasted solution may run on a level with none stored; the button must still stop it.
+    BitBtnSolver->setEnabled(FColeccao->TemSolucao(FIndice) || FSolverAtivo);
 
     TimerTempo->DefinirLigado(!FSolverAtivo && !FNivel->Resolvido());
     PintarJogo();
 }
 
 void TFormMain::PintarJogo() {
+    ActualizarExtras();
     if (FPronto && PanelJogo->isVisible()) {
         PaintBoxJogo->repaint();
     }

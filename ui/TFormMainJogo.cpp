@@ -22,11 +22,15 @@ const QString LegendaKaxo = QStringLiteral("Kaxo");
 
 bool TFormMain::eventFilter(QObject* AObjecto, QEvent* AEvento) {
     // Every key pressed in this window passes here before the control it is meant for, the way
-    // a form's key preview works, so the game can take it whatever has the focus.
-    if (AEvento->type() == QEvent::KeyPress && AObjecto->isWidgetType() &&
-        static_cast<QWidget*>(AObjecto)->window() == this &&
-        FormKeyDown(*static_cast<QKeyEvent*>(AEvento))) {
-        return true;
+    // a form's key preview works, so the game can take it whatever has the focus. A key or a
+    // click first ends a walk of the mouse's that is still being shown.
+    const bool Tecla = AEvento->type() == QEvent::KeyPress;
+    if ((Tecla || AEvento->type() == QEvent::MouseButtonPress) && AObjecto->isWidgetType() &&
+        static_cast<QWidget*>(AObjecto)->window() == this) {
+        TerminarPassos();
+        if (Tecla && FormKeyDown(*static_cast<QKeyEvent*>(AEvento))) {
+            return true;
+        }
     }
     return QWidget::eventFilter(AObjecto, AEvento);
 }
@@ -65,7 +69,7 @@ bool TFormMain::FormKeyDown(const QKeyEvent& AEvento) {
         }
         return false;
     default:
-        return false;
+        return TeclaExtra(AEvento);
     }
 }
 
@@ -123,6 +127,10 @@ void TFormMain::ConcluirNivel() {
         ActualizarEstado();
         Mensagem(QStringLiteral("Nível concluído com ajuda da solução: não conta como resolvido."),
                  LegendaKaxo, QMessageBox::Information, QMessageBox::Ok);
+        return;
+    }
+    if (FIndice == 0) {
+        ConcluirNivelAvulso();
         return;
     }
 

@@ -20,7 +20,12 @@ void TFormMain::BitBtnSolverClick() {
 }
 
 void TFormMain::IniciarSolucao() {
-    FSolucao = FColeccao->Solucao(FIndice);
+    ReproduzirSolucao(FColeccao->Solucao(FIndice));
+}
+
+// The stored solution, or letters pasted by the player, played from the level's start.
+void TFormMain::ReproduzirSolucao(const QString& ALetras) {
+    FSolucao = ALetras;
     if (FSolucao.isEmpty()) {
         return;
     }

@@ -1,5 +1,6 @@
 #include "TPaintBox.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 
 TPaintBox::TPaintBox(QWidget* ADono) : QWidget(ADono) {
@@ -11,5 +12,17 @@ void TPaintBox::paintEvent(QPaintEvent*) {
     QPainter Canvas(this);
     if (FAoPintar) {
         FAoPintar(Canvas);
+    }
+}
+
+void TPaintBox::mousePressEvent(QMouseEvent* AEvento) {
+    if (FAoRato) {
+        FAoRato(*AEvento);
+    }
+}
+
+void TPaintBox::mouseReleaseEvent(QMouseEvent* AEvento) {
+    if (FAoRato) {
+        FAoRato(*AEvento);
     }
 }
