@@ -108,8 +108,7 @@ void TBuscaEmpurroes::Expandir(std::uint32_t AIndice) {
     for (const TCasa Casa : FCaixotes)
         FOcupada[Casa] = 1;
     const TCasa Jogador = FTabela.No(AIndice).Jogador;
-    FRegiao.Alcancar(Jogador, FOcupada);
-    FRegiao.MarcarArticulacoes();
+    FRegiao.Explorar(Jogador, FOcupada);
     CodificarCaixotes(FLados, FCaixotes, Jogador, FCodigos);
     FEmparelhamento.Preparar(FCodigos.data(), static_cast<int>(FCodigos.size()));
     const bool Restrito =

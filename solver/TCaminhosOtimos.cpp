@@ -106,9 +106,8 @@ void TCaminhosOtimos::Expandir(std::uint32_t AIndice) {
     Caminhar(AIndice);
     const TCasa Jogador = No.Jogador;
     if (!FFontes.empty() && !Cortado(No.Empurroes, No.Limite, FFontes[0].first)) {
-        FRegiao.Alcancar(Jogador, FOcupada);
-        FRegiao.MarcarArticulacoes();
-        CodificarCaixotes(FLados, FCaixotes, Jogador, FCodigos);
+        FRegiao.Explorar(Jogador, FOcupada);
+            CodificarCaixotes(FLados, FCaixotes, Jogador, FCodigos);
         FEmparelhamento.Preparar(FCodigos.data(), static_cast<int>(FCodigos.size()));
         if (!Perdida(Jogador)) {
             const int N = static_cast<int>(FCaixotes.size());
