@@ -3,6 +3,7 @@
 // writes them as "N:LETTERS" lines.
 
 #include "TLeitorColeccao.h"
+#include "TOtimizacaoSolucoes.h"
 #include "TSolver.h"
 #include "TVerificadorJogo.h"
 
@@ -141,8 +142,11 @@ int main(int argc, char* argv[]) {
                                     "letras");
     const QCommandLineOption Saida("saida", "Ficheiro das soluções.", "ficheiro", "solucoes.txt");
     const QCommandLineOption Silencio("sem-progresso", "Não mostra o progresso.");
+    const QCommandLineOption Optimizar(
+        "optimizar", "Encurta as soluções deste ficheiro (linhas N:LETRAS) em vez de resolver.",
+        "solucoes");
     Parser.addOptions({Otimo, SoEmpurroes, Caracteristicas, MelhorPrimeiro, Tempo, Memoria, Nos,
-                       Niveis, Inicio, Saida, Silencio});
+                       Niveis, Inicio, Saida, Silencio, Optimizar});
     Parser.process(Aplicacao);
 
     TPedido Pedido;
@@ -163,6 +167,17 @@ int main(int argc, char* argv[]) {
     }
     if (Parser.positionalArguments().isEmpty() || Pedido.Opcoes.MaxBytes == 0) {
         Parser.showHelp(2);
+    }
+    if (Parser.isSet(Optimizar)) {
+        TPedidoOtimizacao Otimizacao;
+        Otimizacao.Opcoes = Pedido.Opcoes;
+        Otimizacao.Solucoes = Parser.value(Optimizar);
+        Otimizacao.Ficheiros = Parser.positionalArguments();
+        Otimizacao.Primeiro = Pedido.Primeiro;
+        Otimizacao.Ultimo = Pedido.Ultimo;
+        Otimizacao.Saida = Parser.value(Saida);
+        Otimizacao.Progresso = Pedido.Progresso;
+        return TOtimizacaoSolucoes::Executar(Otimizacao);
     }
     std::ofstream Ficheiro(Parser.value(Saida).toStdString(), std::ios::binary);
     if (!Ficheiro) {
