@@ -20,12 +20,18 @@ int Movimentos(const TTabuleiroSolver& ATabuleiro, const std::vector<TEmpurrao>&
     return static_cast<int>(EscreverEmpurroes(ATabuleiro, AEmpurroes).size());
 }
 
-int LimiteInicial(const TTabuleiroSolver& ATabuleiro) {
+// The start's lower bound on pushes: by the board's own distances, or by the
+// distances that know the keeper's side when ALados is given; -1 without one.
+int LimiteInicial(const TTabuleiroSolver& ATabuleiro, const TDistanciasLados* ALados) {
     std::vector<TCasa> Caixotes = ATabuleiro.CaixotesIniciais();
     std::sort(Caixotes.begin(), Caixotes.end());
+    std::vector<TCasa> Codigos;
+    CodificarCaixotes(ALados, Caixotes, ATabuleiro.JogadorInicial(), Codigos);
     TEmparelhamento Emparelhamento(ATabuleiro);
+    if (ALados != nullptr)
+        Emparelhamento.UsarDistancias(ALados->Tabela(), ALados->NumCodigos());
     const int Limite =
-        Emparelhamento.LimiteInferior(Caixotes.data(), static_cast<int>(Caixotes.size()));
+        Emparelhamento.LimiteInferior(Codigos.data(), static_cast<int>(Codigos.size()));
     return Limite == LimiteInfinito ? -1 : Limite;
 }
 } // namespace
@@ -94,8 +100,9 @@ TResultadoSolver TOtimizador::Otimizar(const std::vector<std::string>& ALinhas,
     Resultado.Solucao = EscreverEmpurroes(Tabuleiro, Empurroes);
     Resultado.Empurroes = static_cast<int>(Empurroes.size());
     Resultado.Movimentos = static_cast<int>(Resultado.Solucao.size());
-    Resultado.LimiteInicial = LimiteInicial(Tabuleiro);
-    Resultado.EmpurroesOtimos = Resultado.Empurroes == Resultado.LimiteInicial;
+    Resultado.LimiteInicial = LimiteInicial(Tabuleiro, nullptr);
+    Resultado.EmpurroesOtimos = Resultado.Empurroes == Resultado.LimiteInicial ||
+                                Resultado.Empurroes == LimiteInicial(Tabuleiro, Lados.get());
     Resultado.BytesPico = Orcamento.Pico();
     Resultado.Segundos =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - Inicio).count();

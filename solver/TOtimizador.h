@@ -26,8 +26,9 @@ public:
     // ASolucao: a solution of the level, its letters in any case. Estado is
     // esResolvido with a solution never longer than the one given, written with
     // the shortest walks, even when a limit came first; esSemSolucao when the text
-    // given does not solve the level. EmpurroesOtimos when the pushes reach the
-    // start's lower bound; MovimentosOtimos is never claimed.
+    // given does not solve the level. EmpurroesOtimos when the pushes reach a lower
+    // bound of the start (LimiteInicial, or the one that knows the keeper's side);
+    // MovimentosOtimos is never claimed.
     static TResultadoSolver Otimizar(const std::vector<std::string>& ALinhas,
                                      const std::string& ASolucao, const TOpcoesSolver& AOpcoes);
 
