@@ -52,7 +52,7 @@ TEstadoSolver TBuscaOtima::ProvarEmpurroes() {
     const bool Esgotado = FOpcoes.MaxNos > 0 && Nos() >= FOpcoes.MaxNos;
     if (R.Estado == TEstadoSolver::esLimiteNos && !Esgotado) {
         if (SolucaoRapida(Teto, TModoSolver::msMelhorPrimeiro, Parte(16, 50'000)) ||
-            SolucaoRapida(Teto, TModoSolver::msCaracteristicas, Parte(16, 50'000)))
+            SolucaoRapida(Teto, TModoSolver::msCaracteristicas, Parte(8, 100'000)))
             Otimizar(Teto, Parte(8, 200'000));
         if (!Teto.empty())
             Prova.DefinirTeto(static_cast<int>(Teto.size()));

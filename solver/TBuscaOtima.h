@@ -3,8 +3,8 @@
 //
 // The proof (TBuscaEmpurroes) runs first on a quarter of the budget, which settles
 // most levels. If it has not, a solution from a fast search (a sixteenth of the
-// budget for the best-first search, another for the feature-space search if the
-// first finds none), made shorter by the optimizer (an eighth), gives it a
+// budget for the best-first search, an eighth for the feature-space search if
+// the first finds none), made shorter by the optimizer (an eighth), gives it a
 // ceiling: from then on only fewer pushes are looked for, and when none are left
 // below the ceiling, that solution has the fewest. When the start's lower bound
 // already equals it, that is at once.
