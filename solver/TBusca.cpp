@@ -8,12 +8,14 @@ bool DepoisDe(const std::uint64_t AA, const std::uint64_t AB) {
 }
 } // namespace
 
-TBusca::TBusca(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& AOpcoes)
-    : FTabuleiro(ATabuleiro), FOpcoes(AOpcoes), FOtimo(AOpcoes.Modo == TModoSolver::msOtimo),
-      FOrcamento(AOpcoes.MaxBytes),
+TBusca::TBusca(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& AOpcoes,
+               const TLimitesBusca& ALimites)
+    : FTabuleiro(ATabuleiro), FOpcoes(AOpcoes), FLimites(ALimites),
+      FOtimo(AOpcoes.Modo == TModoSolver::msOtimo), FOrcamento(AOpcoes.MaxBytes),
       FTabela(FOrcamento, static_cast<int>(ATabuleiro.CaixotesIniciais().size())),
-      FEmparelhamento(ATabuleiro), FCongelamento(ATabuleiro), FOrdem(ATabuleiro),
-      FCurral(ATabuleiro), FImpasse(ATabuleiro) {
+      FEmparelhamento(ATabuleiro, &FLimites), FCongelamento(ATabuleiro),
+      FOrdem(ATabuleiro, &FLimites), FCurral(ATabuleiro),
+      FImpasse(ATabuleiro, TImpasseCurral::Orcamento, &FLimites) {
     // The small corral searches and their remembered verdicts live inside the
     // memory bound: a sixteenth of it, at most 16 MiB; 256 KiB of it for the
     // positions of one small search. Too small a bound goes without them.
@@ -36,11 +38,10 @@ TBusca::TBusca(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& AOpcoes)
 }
 
 TResultadoSolver TBusca::Procurar() {
-    FLimites.Comecar();
-    if (CriarRaiz()) {
+    if (!DeveParar() && CriarRaiz()) {
         while (FSolucao == NoNenhum) {
             if (FAbertos.empty()) {
-                FParagem = TEstadoSolver::esSemSolucao;
+                Interrompida();
                 break;
             }
             if (DeveParar())
@@ -88,7 +89,7 @@ bool TBusca::CriarRaiz() {
     for (const TCasa Casa : FCaixotes)
         FOcupada[Casa] = 0;
     if (Perdida || Limite == LimiteInfinito) {
-        FParagem = TEstadoSolver::esSemSolucao;
+        Interrompida();
         return false;
     }
     TNo Raiz{};
@@ -100,7 +101,7 @@ bool TBusca::CriarRaiz() {
     }
     Raiz.Pai = NoNenhum;
     Raiz.Jogador = Jogador;
-    Raiz.Limite = static_cast<std::uint16_t>(Limite);
+    Raiz.Limite = static_cast<std::uint16_t>(std::min(Limite, 0xFFFF));
     Raiz.Arrumados = static_cast<std::uint16_t>(Arrumados);
     const std::uint32_t Indice = FTabela.Acrescentar(Raiz, FFilhoCompacto.data());
     if (Indice == NoNenhum) {
@@ -129,19 +130,22 @@ bool TBusca::Expandir(std::uint32_t AIndice) {
     // as many, but the walk between them may grow, which the optimal mode counts.
     const bool Restrito =
         !FOtimo && FCurral.Restringir(FOcupada, FVisita, FMarca, FCaixotes, FRestritos);
+    // A child can cost a flood of the board and a whole assignment: on a large
+    // board the limits are looked at before every crate's pushes.
     if (FUsarImpasse && CurralPerdido(No.Jogador)) {
         // No children: the position is lost.
     } else if (Restrito) {
         for (const auto& [K, D] : FRestritos)
-            GerarFilho(AIndice, K, D);
+            if (!Interrompida())
+                GerarFilho(AIndice, K, D);
     } else {
         const int N = static_cast<int>(FCaixotes.size());
-        for (int K = 0; K < N && FParagem == TEstadoSolver::esSemSolucao && FSolucao == NoNenhum;
-             ++K) {
+        for (int K = 0; K < N && !Interrompida() && FSolucao == NoNenhum; ++K) {
             for (int D = 0; D < 4; ++D)
                 GerarFilho(AIndice, K, D);
         }
     }
+    Interrompida();
     for (const TCasa Casa : FCaixotes)
         FOcupada[Casa] = 0;
     return FParagem == TEstadoSolver::esSemSolucao;
@@ -198,10 +202,10 @@ void TBusca::GerarFilho(std::uint32_t APai, int ACaixote, int ADirecao) {
                   FChaves.Caixote[Para] ^ FChaves.Jogador[Jogador];
     Filho.Pai = APai;
     Filho.Movimentos = Pai.Movimentos + FPassos[De] + 1u;
-    Filho.Empurroes = static_cast<std::uint16_t>(Pai.Empurroes + 1);
+    Filho.Empurroes = static_cast<std::uint16_t>(std::min(Pai.Empurroes + 1, 0xFFFF));
     Filho.Jogador = Jogador;
     Filho.CaixoteDe = static_cast<std::uint16_t>(Casa);
-    Filho.Limite = static_cast<std::uint16_t>(Limite);
+    Filho.Limite = static_cast<std::uint16_t>(std::min(Limite, 0xFFFF));
     Filho.Arrumados = static_cast<std::uint16_t>(Arrumados);
     Filho.Direcao = static_cast<std::uint8_t>(ADirecao);
     FFilhoCompacto.resize(FFilho.size());
@@ -375,6 +379,15 @@ std::uint16_t TBusca::RegiaoNormalizada(TCasa ADe) {
 bool TBusca::DeveParar() {
     if (FParagem == TEstadoSolver::esSemSolucao)
         FParagem = FLimites.Verificar(FTabela.Tamanho());
+    return FParagem != TEstadoSolver::esSemSolucao;
+}
+
+// The flag and the clock, between the node counts: a loop that the limits cut
+// short may have left out children or called a position lost without looking,
+// so no proof is drawn from it.
+bool TBusca::Interrompida() {
+    if (FParagem == TEstadoSolver::esSemSolucao)
+        FParagem = FLimites.Verificar();
     return FParagem != TEstadoSolver::esSemSolucao;
 }
 

@@ -37,7 +37,11 @@
 
 class TBusca {
 public:
-    TBusca(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& AOpcoes);
+    // ALimites: the caller's limits with their clock already running.
+    TBusca(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& AOpcoes,
+           const TLimitesBusca& ALimites);
+    TBusca(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& AOpcoes)
+        : TBusca(ATabuleiro, AOpcoes, TLimitesBusca(AOpcoes)) {}
 
     // Fills Estado, Nos and BytesPico; on success the pushes, as (square left by
     // the crate, direction) pairs from the first to the last.
@@ -61,11 +65,12 @@ private:
     void MarcarArticulacoes(TCasa ARaiz);
     std::uint16_t RegiaoFilho(TCasa ACasa, TCasa APara);
     bool DeveParar();
+    bool Interrompida();
     void GuardarCaminho(std::uint32_t AFinal);
 
     const TTabuleiroSolver& FTabuleiro;
     TOpcoesSolver FOpcoes;
-    TLimitesBusca FLimites{FOpcoes};
+    TLimitesBusca FLimites;
     bool FOtimo;
     bool FUsarImpasse; // the small corral searches fit in the memory bound
     TOrcamentoMemoria FOrcamento;

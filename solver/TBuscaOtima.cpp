@@ -8,8 +8,10 @@
 
 #include <algorithm>
 
-TBuscaOtima::TBuscaOtima(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& AOpcoes)
-    : FTabuleiro(ATabuleiro), FOpcoes(AOpcoes), FOrcamento(AOpcoes.MaxBytes), FImpasse(ATabuleiro) {
+TBuscaOtima::TBuscaOtima(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& AOpcoes,
+                         const TLimitesBusca& ALimites)
+    : FTabuleiro(ATabuleiro), FOpcoes(AOpcoes), FLimites(ALimites), FOrcamento(AOpcoes.MaxBytes),
+      FImpasse(ATabuleiro, TImpasseCurral::Orcamento, &FLimites) {
     // The small corral searches and their verdicts take a sixteenth of the bound,
     // at most 16 MiB, as in the fast mode; every search of the call shares them.
     const std::size_t Parte = std::min<std::size_t>(std::size_t{16} << 20, AOpcoes.MaxBytes / 16);
@@ -28,8 +30,6 @@ TBuscaOtima::TBuscaOtima(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver
 }
 
 TResultadoSolver TBuscaOtima::Procurar() {
-    FLimites.Comecar();
-    FInicio = std::chrono::steady_clock::now();
     TResultadoSolver Resultado;
     Resultado.Estado = ProvarEmpurroes();
     if (Resultado.Estado == TEstadoSolver::esResolvido) {
@@ -105,7 +105,6 @@ bool TBuscaOtima::SolucaoRapida(std::vector<TEmpurrao>& AEmpurroes, TModoSolver 
 void TBuscaOtima::Otimizar(std::vector<TEmpurrao>& AEmpurroes, std::uint64_t ACota) {
     const TOpcoesSolver Opcoes = OpcoesRestantes(Nos() + ACota);
     TLimitesBusca Limites(Opcoes);
-    Limites.Comecar();
     TOtimizador Otimizador(FTabuleiro, FOrcamento, Limites, FUsarImpasse ? &FImpasse : nullptr,
                            FLados.get());
     std::uint64_t Total = Nos();
@@ -146,9 +145,7 @@ TOpcoesSolver TBuscaOtima::OpcoesRestantes(std::uint64_t ATeto) const {
     TOpcoesSolver Opcoes = FOpcoes;
     Opcoes.MaxNos = FOpcoes.MaxNos == 0 ? ATeto : std::min(FOpcoes.MaxNos, ATeto);
     if (FOpcoes.MaxSegundos > 0) {
-        const double Passados =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - FInicio).count();
-        Opcoes.MaxSegundos = std::max(FOpcoes.MaxSegundos - Passados, 1e-3);
+        Opcoes.MaxSegundos = std::max(FOpcoes.MaxSegundos - FLimites.Decorridos(), 1e-3);
     }
     return Opcoes;
 }

@@ -32,7 +32,11 @@
 
 class TBuscaOtima {
 public:
-    TBuscaOtima(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& AOpcoes);
+    // ALimites: the caller's limits with their clock already running.
+    TBuscaOtima(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& AOpcoes,
+                const TLimitesBusca& ALimites);
+    TBuscaOtima(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& AOpcoes)
+        : TBuscaOtima(ATabuleiro, AOpcoes, TLimitesBusca(AOpcoes)) {}
 
     // Fills Estado, Nos, BytesPico, EmpurroesOtimos and MovimentosOtimos; on success
     // the pushes as (square left by the crate, direction) pairs.
@@ -50,8 +54,7 @@ private:
 
     const TTabuleiroSolver& FTabuleiro;
     TOpcoesSolver FOpcoes;
-    TLimitesBusca FLimites{FOpcoes};
-    std::chrono::steady_clock::time_point FInicio;
+    TLimitesBusca FLimites;
     TOrcamentoMemoria FOrcamento;
     TImpasseCurral FImpasse;
     bool FUsarImpasse = false;

@@ -16,8 +16,11 @@ struct TParte {
     std::vector<std::pair<TCasa, int>> Empurroes;
 };
 
+// An answer that ends the race: a solution, a proof, or a fault of the solver,
+// which must be seen rather than hidden behind the other search.
 bool Decisivo(TEstadoSolver AEstado) {
-    return AEstado == TEstadoSolver::esResolvido || AEstado == TEstadoSolver::esSemSolucao;
+    return AEstado == TEstadoSolver::esResolvido || AEstado == TEstadoSolver::esSemSolucao ||
+           AEstado == TEstadoSolver::esSolucaoRecusada;
 }
 
 // What is shared between the two searches and the thread that waits for them.
@@ -29,9 +32,9 @@ struct TCorrida {
     int Acabadas = 0;
 
     template <class TMotor>
-    void Correr(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& AOpcoes, TParte& AParte,
-                int ANumero) {
-        TMotor Motor(ATabuleiro, AOpcoes);
+    void Correr(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& AOpcoes,
+                const TLimitesBusca& ALimites, TParte& AParte, int ANumero) {
+        TMotor Motor(ATabuleiro, AOpcoes, ALimites);
         AParte.Resultado = Motor.Procurar();
         AParte.Empurroes = Motor.Empurroes();
         if (Decisivo(AParte.Resultado.Estado)) {
@@ -45,52 +48,45 @@ struct TCorrida {
     }
 };
 
-// Without a decisive answer, the limit that stopped the searches.
-TEstadoSolver Limite(const TParte (&APartes)[2], bool ACancelado) {
-    if (ACancelado)
-        return TEstadoSolver::esCancelado;
-    for (const TEstadoSolver Estado :
-         {TEstadoSolver::esLimiteMemoria, TEstadoSolver::esLimiteTempo, TEstadoSolver::esLimiteNos})
-        for (const TParte& Parte : APartes)
-            if (Parte.Resultado.Estado == Estado)
-                return Estado;
-    return TEstadoSolver::esCancelado;
-}
 } // namespace
 
 TResultadoSolver TCarteira::Procurar(const TTabuleiroSolver& ATabuleiro,
-                                     const TOpcoesSolver& AOpcoes,
+                                     const TOpcoesSolver& AOpcoes, const TLimitesBusca& ALimites,
                                      std::vector<std::pair<TCasa, int>>& AEmpurroes) {
     TCorrida Corrida;
-    bool Cancelado = AOpcoes.Cancelar != nullptr && AOpcoes.Cancelar->load();
-    Corrida.Parar = Cancelado;
     TOpcoesSolver Cada = AOpcoes;
-    Cada.Cancelar = &Corrida.Parar;
     Cada.MaxBytes = AOpcoes.MaxBytes / 2;
+    const TLimitesBusca LimitesCada = ALimites.ComBandeira(&Corrida.Parar);
     TParte Partes[2];
     std::thread Primeira;
     std::thread Segunda;
     try {
-        Primeira = std::thread([&] { Corrida.Correr<TFessBusca>(ATabuleiro, Cada, Partes[0], 0); });
-        Segunda = std::thread([&] { Corrida.Correr<TBusca>(ATabuleiro, Cada, Partes[1], 1); });
+        Primeira = std::thread(
+            [&] { Corrida.Correr<TFessBusca>(ATabuleiro, Cada, LimitesCada, Partes[0], 0); });
+        Segunda = std::thread(
+            [&] { Corrida.Correr<TBusca>(ATabuleiro, Cada, LimitesCada, Partes[1], 1); });
     } catch (const std::system_error&) {
         // No threads to be had: the feature-space search alone, in this one.
         Corrida.Parar = true;
         if (Primeira.joinable())
             Primeira.join();
-        TFessBusca Busca(ATabuleiro, AOpcoes);
+        TFessBusca Busca(ATabuleiro, AOpcoes, ALimites);
         const TResultadoSolver Resultado = Busca.Procurar();
         AEmpurroes = Busca.Empurroes();
         return Resultado;
     }
-    // The caller's flag is passed on while both run.
+    // The caller's flag and the clock are watched here too, so that both searches
+    // hear of them through the shared flag, whatever loop each is in.
+    TLimitesBusca Vigia = ALimites;
+    TEstadoSolver Visto = TEstadoSolver::esSemSolucao;
     {
         std::unique_lock<std::mutex> Fecho(Corrida.Guarda);
         while (Corrida.Acabadas < 2) {
-            Corrida.Aviso.wait_for(Fecho, std::chrono::milliseconds(10));
-            if (AOpcoes.Cancelar != nullptr && AOpcoes.Cancelar->load(std::memory_order_relaxed)) {
-                Cancelado = true;
-                Corrida.Parar = true;
+            Corrida.Aviso.wait_for(Fecho, std::chrono::milliseconds(5));
+            if (Visto == TEstadoSolver::esSemSolucao && Corrida.Primeiro.load() < 0) {
+                Visto = Vigia.Verificar();
+                if (Visto != TEstadoSolver::esSemSolucao)
+                    Corrida.Parar = true;
             }
         }
     }
@@ -102,9 +98,23 @@ TResultadoSolver TCarteira::Procurar(const TTabuleiroSolver& ATabuleiro,
         Resultado = Partes[Vencedora].Resultado;
         AEmpurroes = Partes[Vencedora].Empurroes;
     } else {
-        Resultado.Estado = Limite(Partes, Cancelado);
+        Resultado.Estado = Paragem(Partes[0].Resultado.Estado, Partes[1].Resultado.Estado, Visto);
     }
     Resultado.Nos = Partes[0].Resultado.Nos + Partes[1].Resultado.Nos;
     Resultado.BytesPico = Partes[0].Resultado.BytesPico + Partes[1].Resultado.BytesPico;
     return Resultado;
+}
+
+TEstadoSolver TCarteira::Paragem(TEstadoSolver AUma, TEstadoSolver AOutra, TEstadoSolver AVisto) {
+    if (AVisto == TEstadoSolver::esCancelado)
+        return AVisto;
+    TEstadoSolver Estados[2] = {AUma, AOutra};
+    for (TEstadoSolver& Estado : Estados)
+        if (Estado == TEstadoSolver::esCancelado && AVisto != TEstadoSolver::esSemSolucao)
+            Estado = AVisto;
+    if (Estados[0] == Estados[1])
+        return Estados[0];
+    if (Estados[0] == TEstadoSolver::esLimiteNos || Estados[1] == TEstadoSolver::esLimiteNos)
+        return TEstadoSolver::esLimiteNos;
+    return TEstadoSolver::esLimiteMemoriaTempo;
 }

@@ -4,6 +4,7 @@
 // none) stops the other; each gets half the memory bound.
 #pragma once
 
+#include "TLimitesBusca.h"
 #include "TOpcoesSolver.h"
 #include "TResultadoSolver.h"
 #include "TTabuleiroSolver.h"
@@ -14,7 +15,16 @@
 class TCarteira {
 public:
     // On success AEmpurroes holds the pushes, as (square left by the crate, direction).
+    // ALimites: the caller's limits with their clock already running.
     static TResultadoSolver Procurar(const TTabuleiroSolver& ATabuleiro,
-                                     const TOpcoesSolver& AOpcoes,
+                                     const TOpcoesSolver& AOpcoes, const TLimitesBusca& ALimites,
                                      std::vector<std::pair<TCasa, int>>& AEmpurroes);
+
+    // Without a decisive answer, why the two searches stopped: AUma and AOutra are
+    // their own states, AVisto what the waiting thread saw (the caller's flag, the
+    // clock, or esSemSolucao for nothing). A search stopped through the shared flag
+    // met what the waiting thread saw. One search at the memory bound and the
+    // other at the time limit is a stop of its own; a node budget, which the caller
+    // sets to get the same answer everywhere, is named whenever it stopped either.
+    static TEstadoSolver Paragem(TEstadoSolver AUma, TEstadoSolver AOutra, TEstadoSolver AVisto);
 };

@@ -19,11 +19,15 @@ int TEmparelhamento::LimiteInferior(const TCasa* ACaixotes, int ANum) {
 
 int TEmparelhamento::Preparar(const TCasa* ACaixotes, int ANum) {
     FCasas.assign(ACaixotes, ACaixotes + ANum);
+    if (ANum > MaxCaixotesHungaro) {
+        FIncremental = false;
+        FSomaPai = SomaMinimos(ACaixotes, ANum);
+        return FSomaPai;
+    }
     // With a target left over, a column freed by the moved crate would keep a
     // potential that no longer fits it, and one path would not restore the
     // optimum; those (rare) levels pay the whole assignment every time.
-    FIncremental =
-        ANum <= MaxCaixotesHungaro && ANum == static_cast<int>(FTabuleiro.Destinos().size());
+    FIncremental = ANum == static_cast<int>(FTabuleiro.Destinos().size());
     const int Limite = LimiteInferior(ACaixotes, ANum);
     if (FIncremental) {
         FColunaDe.assign(FN + 1, 0);
@@ -35,6 +39,15 @@ int TEmparelhamento::Preparar(const TCasa* ACaixotes, int ANum) {
 }
 
 int TEmparelhamento::LimiteMovido(int ACaixote, TCasa ANova) {
+    if (static_cast<int>(FCasas.size()) > MaxCaixotesHungaro) {
+        // The sum changes by the moved crate's nearest distance alone.
+        const std::uint16_t Nova = DistanciaMinima(ANova);
+        if (FSomaPai == LimiteInfinito || Nova == DistanciaInfinita)
+            return LimiteInfinito;
+        return FSomaPai - DistanciaMinima(FCasas[ACaixote]) + Nova;
+    }
+    if (FCortada)
+        return LimiteInfinito;
     if (!FIncremental) {
         const TCasa Antiga = FCasas[ACaixote];
         FCasas[ACaixote] = ANova;
@@ -74,17 +87,25 @@ int TEmparelhamento::LimiteMovido(int ACaixote, TCasa ANova) {
 }
 
 int TEmparelhamento::SomaMinimos(const TCasa* ACaixotes, int ANum) const {
-    const int M = static_cast<int>(FTabuleiro.Destinos().size());
     int Soma = 0;
     for (int I = 0; I < ANum; ++I) {
-        int Melhor = DistanciaInfinita;
-        for (int D = 0; D < M; ++D)
-            Melhor = std::min<int>(Melhor, Distancia(D, ACaixotes[I]));
+        const std::uint16_t Melhor = DistanciaMinima(ACaixotes[I]);
         if (Melhor == DistanciaInfinita)
             return LimiteInfinito;
         Soma += Melhor;
     }
     return Soma;
+}
+
+// The board keeps each square's nearest distance; a table of crate states has
+// them looked for.
+std::uint16_t TEmparelhamento::DistanciaMinima(TCasa ACasa) const {
+    if (FTabela == nullptr)
+        return FTabuleiro.DistanciaMinima(ACasa);
+    std::uint16_t Melhor = DistanciaInfinita;
+    for (std::size_t D = 0; D < FTabuleiro.Destinos().size(); ++D)
+        Melhor = std::min(Melhor, Distancia(static_cast<int>(D), ACasa));
+    return Melhor;
 }
 
 void TEmparelhamento::PreencherLinha(int ALinha, TCasa ACasa) {
@@ -112,8 +133,14 @@ int TEmparelhamento::Hungaro(const TCasa* ACaixotes, int ANum) {
     FCaminho.assign(FM + 1, 0);
     FMinV.resize(FM + 1);
     FUsada.resize(FM + 1);
-    for (int I = 1; I <= FN; ++I)
+    FCortada = false;
+    for (int I = 1; I <= FN; ++I) {
+        if (FLimites != nullptr && FLimites->Parar()) {
+            FCortada = true;
+            return LimiteInfinito;
+        }
         Aumentar(I, FPai);
+    }
     return Total(FPai);
 }
 

@@ -7,6 +7,7 @@
 // single augmenting path instead of a whole new assignment.
 #pragma once
 
+#include "TLimitesBusca.h"
 #include "TTabuleiroSolver.h"
 
 #include <cstdint>
@@ -16,7 +17,11 @@ inline constexpr int LimiteInfinito = 1 << 30;
 
 class TEmparelhamento {
 public:
-    explicit TEmparelhamento(const TTabuleiroSolver& ATabuleiro) : FTabuleiro(ATabuleiro) {}
+    // With thousands of targets one whole assignment takes a while: ALimites, when
+    // given, is looked at before every row, and an assignment that they cut short
+    // answers LimiteInfinito; the search then stops without trusting it.
+    explicit TEmparelhamento(const TTabuleiroSolver& ATabuleiro, TLimitesBusca* ALimites = nullptr)
+        : FTabuleiro(ATabuleiro), FLimites(ALimites) {}
 
     // Costs from a table of ANumCodigos crate states per target (TDistanciasLados)
     // instead of the board's distances by square; the crates are then given as
@@ -53,8 +58,10 @@ private:
     int Total(const TEstado& AEstado) const;
     int Hungaro(const TCasa* ACaixotes, int ANum);
     int SomaMinimos(const TCasa* ACaixotes, int ANum) const;
+    std::uint16_t DistanciaMinima(TCasa ACasa) const;
 
     const TTabuleiroSolver& FTabuleiro;
+    TLimitesBusca* FLimites;
     const std::uint16_t* FTabela = nullptr;
     std::size_t FNumCodigos = 0;
     int FN = 0;
@@ -67,4 +74,6 @@ private:
     TEstado FFilho;
     std::vector<int> FColunaDe; // the prepared assignment: target column of each row
     int FCustoPai = 0;          // its cost, impossible pairs counted as they are
+    int FSomaPai = 0;           // beyond the assignment's crates: the prepared sum of nearest
+    bool FCortada = false;      // the last whole assignment was cut short by the limits
 };

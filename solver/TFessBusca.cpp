@@ -30,11 +30,12 @@ void MudarTopo(TVectorGrande<TEntrada>& AMonte, std::uint64_t AChave) {
 }
 } // namespace
 
-TFessBusca::TFessBusca(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& AOpcoes)
-    : FTabuleiro(ATabuleiro), FOpcoes(AOpcoes), FOrcamento(AOpcoes.MaxBytes),
+TFessBusca::TFessBusca(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& AOpcoes,
+                       const TLimitesBusca& ALimites)
+    : FTabuleiro(ATabuleiro), FOpcoes(AOpcoes), FLimites(ALimites), FOrcamento(AOpcoes.MaxBytes),
       FTabela(FOrcamento, static_cast<int>(ATabuleiro.CaixotesIniciais().size())),
-      FEmparelhamento(ATabuleiro), FCongelamento(ATabuleiro), FOrdem(ATabuleiro),
-      FCurral(ATabuleiro), FGerador(ATabuleiro) {
+      FEmparelhamento(ATabuleiro, &FLimites), FCongelamento(ATabuleiro),
+      FOrdem(ATabuleiro, &FLimites), FCurral(ATabuleiro), FGerador(ATabuleiro, &FLimites) {
     const auto N = static_cast<std::size_t>(ATabuleiro.NumCasas());
     FOcupada.assign(N, 0);
     FVisita.assign(N, 0);
@@ -43,8 +44,7 @@ TFessBusca::TFessBusca(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& 
 }
 
 TResultadoSolver TFessBusca::Procurar() {
-    FLimites.Comecar();
-    bool Continuar = CriarRaiz();
+    bool Continuar = !DeveParar() && CriarRaiz();
     while (Continuar) {
         // One move from every cell known when the round starts.
         bool Algum = false;
@@ -57,14 +57,16 @@ TResultadoSolver TFessBusca::Procurar() {
             Algum = TomarMovimento(FCelulas[C]) || Algum;
             Continuar = FSolucao == NoNenhum && FParagem == TEstadoSolver::esSemSolucao;
         }
-        if (Continuar && !Algum)
+        if (Continuar && !Algum) {
+            Interrompida(); // a proof, unless the limits cut something short
             break;
+        }
     }
     TResultadoSolver Resultado;
     Resultado.Estado = FSolucao != NoNenhum ? TEstadoSolver::esResolvido : FParagem;
     Resultado.Nos = FTabela.Tamanho();
     if (FSolucao != NoNenhum && !GuardarCaminho(FSolucao))
-        Resultado.Estado = TEstadoSolver::esSemSolucao;
+        Resultado.Estado = TEstadoSolver::esSolucaoRecusada;
     Resultado.BytesPico = FOrcamento.Pico();
     return Resultado;
 }
@@ -87,8 +89,10 @@ bool TFessBusca::CriarRaiz() {
     const int Arrumados = FOrdem.Arrumados(FOcupada);
     const int Regioes = ContarRegioes();
     Descarregar();
-    if (Perdida || Limite == LimiteInfinito)
+    if (Perdida || Limite == LimiteInfinito) {
+        Interrompida();
         return false;
+    }
     TNo Raiz{};
     Raiz.Chave = FChaves.Jogador[Menor];
     FFilhoCompacto.clear();
@@ -98,7 +102,7 @@ bool TFessBusca::CriarRaiz() {
     }
     Raiz.Pai = NoNenhum;
     Raiz.Jogador = static_cast<std::uint16_t>(Menor);
-    Raiz.Limite = static_cast<std::uint16_t>(Limite);
+    Raiz.Limite = static_cast<std::uint16_t>(std::min(Limite, 0xFFFF));
     Raiz.Arrumados = static_cast<std::uint16_t>(Arrumados);
     const std::uint32_t Indice = FTabela.Acrescentar(Raiz, FFilhoCompacto.data());
     if (Indice == NoNenhum || !FOrcamento.Garantir(FInfo, 1)) {
@@ -164,8 +168,20 @@ bool TFessBusca::GerarMacros(std::uint32_t AIndice) {
     FGerador.Gerar(FOcupada, FVisita, FMarca, FCaixotes, Restrito ? &FRestritos : nullptr, Fora,
                    FNovas);
     FEmparelhamento.Preparar(FCaixotes.data(), static_cast<int>(FCaixotes.size()));
+    if (Interrompida()) {
+        Descarregar();
+        return false;
+    }
     std::size_t Validas = 0;
+    // On a large open board a position has many thousands of macros, each with its
+    // bound to find: the limits are looked at every few of them. Macros cut short
+    // are never kept, and the search stops.
+    std::size_t Vistas = 0;
     for (TMacro Macro : FNovas) {
+        if ((Vistas++ & 7) == 0 && Interrompida()) {
+            Descarregar();
+            return false;
+        }
         const TCasa De = FCaixotes[Macro.Caixote];
         FOcupada[De] = 0;
         FOcupada[Macro.Para] = 1;
@@ -173,7 +189,7 @@ bool TFessBusca::GerarMacros(std::uint32_t AIndice) {
                                ? LimiteInfinito
                                : FEmparelhamento.LimiteMovido(Macro.Caixote, Macro.Para);
         if (Limite != LimiteInfinito) {
-            Macro.Limite = static_cast<std::uint16_t>(Limite);
+            Macro.Limite = static_cast<std::uint16_t>(std::min(Limite, 0xFFFF));
             Macro.Arrumados = static_cast<std::uint8_t>(std::min(FOrdem.Arrumados(FOcupada), 255));
             Macro.Peso = 1;
             FNovas[Validas++] = Macro;
@@ -354,6 +370,15 @@ void TFessBusca::Inundar(TCasa ADe, std::vector<std::uint32_t>& AMarcas, std::ui
 bool TFessBusca::DeveParar() {
     if (FParagem == TEstadoSolver::esSemSolucao)
         FParagem = FLimites.Verificar(FTabela.Tamanho());
+    return FParagem != TEstadoSolver::esSemSolucao;
+}
+
+// The flag and the clock, between the node counts: a loop that the limits cut
+// short may have left out macros or called a position lost without looking, so
+// no proof is drawn from it.
+bool TFessBusca::Interrompida() {
+    if (FParagem == TEstadoSolver::esSemSolucao)
+        FParagem = FLimites.Verificar();
     return FParagem != TEstadoSolver::esSemSolucao;
 }
 

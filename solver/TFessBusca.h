@@ -32,7 +32,11 @@
 
 class TFessBusca {
 public:
-    TFessBusca(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& AOpcoes);
+    // ALimites: the caller's limits with their clock already running.
+    TFessBusca(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& AOpcoes,
+               const TLimitesBusca& ALimites);
+    TFessBusca(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& AOpcoes)
+        : TFessBusca(ATabuleiro, AOpcoes, TLimitesBusca(AOpcoes)) {}
 
     TResultadoSolver Procurar();
     const std::vector<std::pair<TCasa, int>>& Empurroes() const { return FEmpurroes; }
@@ -74,11 +78,12 @@ private:
     int ContarRegioes();
     void Inundar(TCasa ADe, std::vector<std::uint32_t>& AMarcas, std::uint32_t AMarca);
     bool DeveParar();
+    bool Interrompida();
     bool GuardarCaminho(std::uint32_t AFinal);
 
     const TTabuleiroSolver& FTabuleiro;
     TOpcoesSolver FOpcoes;
-    TLimitesBusca FLimites{FOpcoes};
+    TLimitesBusca FLimites;
     TOrcamentoMemoria FOrcamento;
     TTabelaNos FTabela;
     TEmparelhamento FEmparelhamento;

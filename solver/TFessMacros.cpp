@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-TFessMacros::TFessMacros(const TTabuleiroSolver& ATabuleiro)
-    : FTabuleiro(ATabuleiro), FArticulacoes(ATabuleiro) {
+TFessMacros::TFessMacros(const TTabuleiroSolver& ATabuleiro, TLimitesBusca* ALimites)
+    : FTabuleiro(ATabuleiro), FLimites(ALimites), FArticulacoes(ATabuleiro) {
     const auto N = static_cast<std::size_t>(ATabuleiro.NumCasas());
     FEstadoMarca.assign(4 * N, 0);
     FEstadoPai.assign(4 * N, -1);
@@ -77,6 +77,8 @@ void TFessMacros::Gerar(std::vector<std::uint8_t>& AOcupada,
     for (std::size_t K = 0; K < ACaixotes.size(); ++K) {
         if (ACaixotes[K] == AFora)
             continue;
+        if (FLimites != nullptr && FLimites->Parar())
+            return;
         std::uint8_t Primeiras = 0xF;
         if (ARestritos != nullptr) {
             Primeiras = 0;

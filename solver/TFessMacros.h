@@ -5,6 +5,7 @@
 #pragma once
 
 #include "TArticulacoes.h"
+#include "TLimitesBusca.h"
 #include "TTabuleiroSolver.h"
 
 #include <cstdint>
@@ -25,7 +26,9 @@ struct TMacro {
 
 class TFessMacros {
 public:
-    explicit TFessMacros(const TTabuleiroSolver& ATabuleiro);
+    // Each crate costs a pass over the whole board: ALimites, when given, is looked
+    // at before every crate, and once they stop it the list of macros is cut short.
+    explicit TFessMacros(const TTabuleiroSolver& ATabuleiro, TLimitesBusca* ALimites = nullptr);
 
     // Every macro of the position: AOcupada marks the crates (given back unchanged),
     // AVisita[Casa] == AMarca the keeper's region. When ARestritos is not null only
@@ -50,6 +53,7 @@ private:
                    std::uint32_t AMarca, TCasa ACaixote, std::uint8_t APrimeiras, F&& AVisitar);
 
     const TTabuleiroSolver& FTabuleiro;
+    TLimitesBusca* FLimites;
     TArticulacoes FArticulacoes;
     std::vector<std::uint32_t> FEstadoMarca;
     std::vector<std::int32_t> FEstadoPai;

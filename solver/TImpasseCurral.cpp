@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
-TImpasseCurral::TImpasseCurral(const TTabuleiroSolver& ATabuleiro, std::size_t AOrcamento)
-    : FTabuleiro(ATabuleiro), FCongelamento(ATabuleiro), FOrcamento(AOrcamento) {
+TImpasseCurral::TImpasseCurral(const TTabuleiroSolver& ATabuleiro, std::size_t AOrcamento,
+                               TLimitesBusca* ALimites)
+    : FTabuleiro(ATabuleiro), FLimites(ALimites), FCongelamento(ATabuleiro),
+      FOrcamento(AOrcamento) {
     const auto N = static_cast<std::size_t>(ATabuleiro.NumCasas());
     FOcupada.assign(N, 0);
     FVisita.assign(N, 0);
@@ -35,7 +37,10 @@ bool TImpasseCurral::Perdido(const std::vector<TCasa>& ABarreira,
     bool Arrumado = true;
     for (const TCasa Casa : FCaixotes)
         Arrumado = Arrumado && FTabuleiro.Destino(Casa);
+    FCortada = false;
     const bool Resultado = !Entra && !Arrumado && Procurar(AArea, AMarcaArea);
+    if (FCortada)
+        return false;
     // A hash node, its bucket and the key's own block, counted generously.
     const std::size_t Custo = 96 + Chave.capacity() * sizeof(char16_t);
     if (FVeredictos.size() < MaxMemoria && FBytes + Custo <= FMaxBytes) {
@@ -76,6 +81,10 @@ bool TImpasseCurral::Procurar(const std::vector<std::uint32_t>& AArea, std::uint
     for (std::size_t I = 0; I < FPosicoes.size(); ++I) {
         if (FPosicoes.size() > FOrcamento)
             return false;
+        if (FLimites != nullptr && FLimites->Parar()) {
+            FCortada = true;
+            return false;
+        }
         const std::u16string Posicao = FPosicoes[I];
         const std::size_t N = Posicao.size() - 1;
         for (std::size_t K = 0; K < N; ++K)

@@ -15,6 +15,7 @@
 #pragma once
 
 #include "TCongelamento.h"
+#include "TLimitesBusca.h"
 #include "TTabuleiroSolver.h"
 
 #include <cstdint>
@@ -25,8 +26,12 @@
 
 class TImpasseCurral {
 public:
-    // AOrcamento: positions a search may visit before it gives up.
-    explicit TImpasseCurral(const TTabuleiroSolver& ATabuleiro, std::size_t AOrcamento = Orcamento);
+    // AOrcamento: positions a search may visit before it gives up. ALimites, when
+    // given, is looked at before every position of a small search: on a large open
+    // board each costs a flood of the whole board. A search they cut short gives
+    // no verdict, and none is remembered.
+    explicit TImpasseCurral(const TTabuleiroSolver& ATabuleiro, std::size_t AOrcamento = Orcamento,
+                            TLimitesBusca* ALimites = nullptr);
 
     // ABarreira: the barrier crates; AOcupada marks every crate of the position;
     // AArea[Casa] == AMarcaArea marks the corral's free squares; AJogador: any
@@ -51,6 +56,8 @@ private:
     bool Procurar(const std::vector<std::uint32_t>& AArea, std::uint32_t AMarcaArea);
 
     const TTabuleiroSolver& FTabuleiro;
+    TLimitesBusca* FLimites;
+    bool FCortada = false;
     TCongelamento FCongelamento;
     std::vector<std::uint8_t> FOcupada;
     std::vector<std::uint32_t> FVisita;

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 
-TOrdemEnchimento::TOrdemEnchimento(const TTabuleiroSolver& ATabuleiro) : FTabuleiro(ATabuleiro) {
+TOrdemEnchimento::TOrdemEnchimento(const TTabuleiroSolver& ATabuleiro, TLimitesBusca* ALimites)
+    : FTabuleiro(ATabuleiro) {
     // With fewer crates than targets the goal is not one position: no order then.
     if (ATabuleiro.CaixotesIniciais().size() != ATabuleiro.Destinos().size())
         return;
@@ -10,7 +11,7 @@ TOrdemEnchimento::TOrdemEnchimento(const TTabuleiroSolver& ATabuleiro) : FTabule
     for (const TCasa Destino : ATabuleiro.Destinos())
         Cheio[Destino] = 1;
     std::vector<TCasa> Retirados;
-    for (;;) {
+    while (ALimites == nullptr || !ALimites->Parar()) {
         int Indice = Retiravel(Cheio, DistanciasJogador(Cheio, false));
         // At the goal the keeper may stand in any free region, not only its start's:
         // when its own offers no crate (it may start walled in by full targets),

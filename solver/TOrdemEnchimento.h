@@ -4,6 +4,7 @@
 // the targets deep in a goal room come first and its entrance last.
 #pragma once
 
+#include "TLimitesBusca.h"
 #include "TTabuleiroSolver.h"
 
 #include <cstdint>
@@ -11,7 +12,11 @@
 
 class TOrdemEnchimento {
 public:
-    explicit TOrdemEnchimento(const TTabuleiroSolver& ATabuleiro);
+    // One flood per target taken out: on a board with thousands of targets that
+    // takes a while, so ALimites, when given, is looked at before each; once they
+    // stop it the order is cut short, and the search stops before using it.
+    explicit TOrdemEnchimento(const TTabuleiroSolver& ATabuleiro,
+                              TLimitesBusca* ALimites = nullptr);
 
     // How many targets, in filling order, already hold a crate, without a gap.
     int Arrumados(const std::vector<std::uint8_t>& AOcupada) const;

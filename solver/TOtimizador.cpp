@@ -87,7 +87,6 @@ TResultadoSolver TOtimizador::Otimizar(const std::vector<std::string>& ALinhas,
     }
     TOpcoesSolver Opcoes = AOpcoes;
     TLimitesBusca Limites(Opcoes);
-    Limites.Comecar();
     TOrcamentoMemoria Orcamento(Opcoes.MaxBytes);
     std::unique_ptr<TDistanciasLados> Lados;
     if (Orcamento.Cabe(TDistanciasLados::Bytes(Tabuleiro) * 4)) {

@@ -9,14 +9,24 @@ enum class TEstadoSolver : std::uint8_t {
     esResolvido,     // FSolucao holds a solution
     esSemSolucao,    // the whole reachable space was searched: the level cannot be solved
     esLimiteTempo,   // the time ran out first
-    esLimiteMemoria, // the transposition table reached its bound
+    esLimiteMemoria, // the search tables reached their bound
     esLimiteNos,     // the node budget ran out
     esCancelado,     // the caller raised the cancellation flag
+    // The fast mode's two searches both stopped, one at the memory bound and the
+    // other at the time limit: neither reason alone tells what happened.
+    esLimiteMemoriaTempo,
+    esSemArrumador,      // invalid level: no keeper
+    esVariosArrumadores, // invalid level: more than one keeper
+    esCaixotesAMais,     // invalid level: more crates than targets
+    esGrandeDemais,      // the board has more squares or targets than the search can name
+    esSolucaoRecusada,   // a solution was found but fails the replay: a fault of the solver
 };
 
 struct TResultadoSolver {
     TEstadoSolver Estado = TEstadoSolver::esSemSolucao;
-    std::string Solucao; // letter code: upper case a push, lower case a walk
+    // Letter code, upper case a push, lower case a walk: the solution when solved,
+    // the refused answer with esSolucaoRecusada, empty otherwise.
+    std::string Solucao;
     int Empurroes = 0;
     int Movimentos = 0;
     std::uint64_t Nos = 0; // positions generated and stored
@@ -34,3 +44,10 @@ struct TResultadoSolver {
 
 // Short Portuguese name of a state, for reports.
 const char* NomeEstado(TEstadoSolver AEstado);
+
+// The states that say the level itself cannot be searched as given.
+inline bool NivelInvalido(TEstadoSolver AEstado) {
+    return AEstado == TEstadoSolver::esSemArrumador ||
+           AEstado == TEstadoSolver::esVariosArrumadores ||
+           AEstado == TEstadoSolver::esCaixotesAMais;
+}

@@ -20,7 +20,7 @@ int DirecaoDe(char ALetra) {
 } // namespace
 
 TSimuladorSolver::TSimuladorSolver(const std::vector<std::string>& ALinhas) {
-    FTabuleiro.Carregar(ALinhas);
+    FTabuleiro.Ler(ALinhas); // walls and targets are all a replay needs
     FCaixote.assign(FTabuleiro.NumCasas(), 0);
     for (const TCasa Casa : FTabuleiro.CaixotesIniciais())
         FCaixote[Casa] = 1;

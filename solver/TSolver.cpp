@@ -5,6 +5,7 @@
 #include "TCarteira.h"
 #include "TEmparelhamento.h"
 #include "TFessBusca.h"
+#include "TSimuladorSolver.h"
 #include "TTabuleiroSolver.h"
 
 #include <algorithm>
@@ -59,9 +60,10 @@ std::string Escrever(const TTabuleiroSolver& ATabuleiro,
     }
     return Letras;
 }
-// The search names squares in 16 bits, and keeps one push distance per square and
-// target outside the tables that grow: a board past either is refused at once.
-bool Cabe(const std::vector<std::string>& ALinhas, std::size_t AMaxBytes) {
+
+// The search names squares in 16 bits and a target's number in a signed 16-bit
+// index: a board past either is refused before anything is built.
+bool Indexavel(const std::vector<std::string>& ALinhas) {
     std::size_t Largura = 0;
     std::size_t Destinos = 0;
     for (const std::string& Linha : ALinhas) {
@@ -69,57 +71,118 @@ bool Cabe(const std::vector<std::string>& ALinhas, std::size_t AMaxBytes) {
         Destinos += static_cast<std::size_t>(std::count_if(
             Linha.begin(), Linha.end(), [](char C) { return C == '.' || C == '*' || C == '+'; }));
     }
-    const std::size_t Casas = (Largura + 2) * (ALinhas.size() + 2);
-    return Casas <= 0xFFFF && Destinos * Casas * sizeof(std::uint16_t) <= AMaxBytes;
+    return (Largura + 2) * (ALinhas.size() + 2) <= 0xFFFF && Destinos <= 0x7FFF;
 }
 
-int LimiteInicial(const TTabuleiroSolver& ATabuleiro) {
+// A level the search cannot take as given: no keeper or several, or more crates
+// than targets (one would always stay off). False for a level to search.
+bool Defeituoso(const TTabuleiroSolver& ATabuleiro, TEstadoSolver& AEstado) {
+    if (ATabuleiro.NumJogadores() == 0)
+        AEstado = TEstadoSolver::esSemArrumador;
+    else if (ATabuleiro.NumJogadores() > 1)
+        AEstado = TEstadoSolver::esVariosArrumadores;
+    else if (ATabuleiro.CaixotesIniciais().size() > ATabuleiro.Destinos().size())
+        AEstado = TEstadoSolver::esCaixotesAMais;
+    else
+        return false;
+    return true;
+}
+
+// The push distances, one per square and target, live outside the tables that
+// grow; a board whose distances alone pass the bound is not searched.
+bool DistanciasCabem(const TTabuleiroSolver& ATabuleiro, std::size_t AMaxBytes) {
+    const std::size_t Casas = static_cast<std::size_t>(ATabuleiro.NumCasas());
+    return ATabuleiro.Destinos().size() * Casas * sizeof(std::uint16_t) <= AMaxBytes;
+}
+
+// The answers given before any search: a board past the search's indexes, an
+// invalid level, a board without crates, distances past the bound, a set-up that
+// the limits stopped. False, with the board ready, when the level is to be searched.
+bool RespostaSemBusca(const std::vector<std::string>& ALinhas, const TOpcoesSolver& AOpcoes,
+                      TLimitesBusca& ALimites, TTabuleiroSolver& ATabuleiro,
+                      TEstadoSolver& AEstado) {
+    if (TSolver::Recusado(ALinhas, AEstado))
+        return true;
+    ATabuleiro.Ler(ALinhas);
+    if (ATabuleiro.CaixotesIniciais().empty()) {
+        // The game never counts a board without crates as solved.
+        AEstado = TEstadoSolver::esSemSolucao;
+        return true;
+    }
+    if (!DistanciasCabem(ATabuleiro, AOpcoes.MaxBytes)) {
+        AEstado = TEstadoSolver::esLimiteMemoria;
+        return true;
+    }
+    if (!ATabuleiro.Preparar(&ALimites)) {
+        AEstado = ALimites.Verificar();
+        return true;
+    }
+    return false;
+}
+
+TResultadoSolver Procurar(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& AOpcoes,
+                          const TLimitesBusca& ALimites,
+                          std::vector<std::pair<TCasa, int>>& AEmpurroes) {
+    if (AOpcoes.Modo == TModoSolver::msRapido)
+        return TCarteira::Procurar(ATabuleiro, AOpcoes, ALimites, AEmpurroes);
+    if (AOpcoes.Modo == TModoSolver::msCaracteristicas) {
+        TFessBusca Busca(ATabuleiro, AOpcoes, ALimites);
+        const TResultadoSolver Resultado = Busca.Procurar();
+        AEmpurroes = Busca.Empurroes();
+        return Resultado;
+    }
+    if (AOpcoes.Modo == TModoSolver::msOtimo) {
+        TBuscaOtima Busca(ATabuleiro, AOpcoes, ALimites);
+        const TResultadoSolver Resultado = Busca.Procurar();
+        AEmpurroes = Busca.Empurroes();
+        return Resultado;
+    }
+    TBusca Busca(ATabuleiro, AOpcoes, ALimites);
+    const TResultadoSolver Resultado = Busca.Procurar();
+    AEmpurroes = Busca.Empurroes();
+    return Resultado;
+}
+
+// -1 as well when the limits came before the assignment was whole.
+int LimiteInicial(const TTabuleiroSolver& ATabuleiro, TLimitesBusca& ALimites) {
     std::vector<TCasa> Caixotes = ATabuleiro.CaixotesIniciais();
     std::sort(Caixotes.begin(), Caixotes.end());
-    TEmparelhamento Emparelhamento(ATabuleiro);
+    TEmparelhamento Emparelhamento(ATabuleiro, &ALimites);
     const int Limite =
         Emparelhamento.LimiteInferior(Caixotes.data(), static_cast<int>(Caixotes.size()));
     return Limite == LimiteInfinito ? -1 : Limite;
 }
 } // namespace
 
+bool TSolver::Recusado(const std::vector<std::string>& ALinhas, TEstadoSolver& AEstado) {
+    if (!Indexavel(ALinhas)) {
+        AEstado = TEstadoSolver::esGrandeDemais;
+        return true;
+    }
+    TTabuleiroSolver Tabuleiro;
+    Tabuleiro.Ler(ALinhas);
+    return Defeituoso(Tabuleiro, AEstado);
+}
+
 TResultadoSolver TSolver::Resolver(const std::vector<std::string>& ALinhas,
                                    const TOpcoesSolver& AOpcoes) {
     const auto Inicio = std::chrono::steady_clock::now();
+    TLimitesBusca Limites(AOpcoes);
     TResultadoSolver Resultado;
-    if (!Cabe(ALinhas, AOpcoes.MaxBytes)) {
-        Resultado.Estado = TEstadoSolver::esLimiteMemoria;
-        return Resultado;
-    }
     TTabuleiroSolver Tabuleiro;
-    Tabuleiro.Carregar(ALinhas);
-    const std::size_t Caixotes = Tabuleiro.CaixotesIniciais().size();
-    // Without crates a level never counts as solved; with more crates than targets
-    // one crate always stays off: both are answered without a search.
-    if (Caixotes == 0 || Caixotes > Tabuleiro.Destinos().size()) {
-        Resultado.Estado = TEstadoSolver::esSemSolucao;
-    } else {
+    if (!RespostaSemBusca(ALinhas, AOpcoes, Limites, Tabuleiro, Resultado.Estado)) {
+        // Before the search, while the limits leave time for it.
+        const int Inicial = LimiteInicial(Tabuleiro, Limites);
         std::vector<std::pair<TCasa, int>> Empurroes;
-        if (AOpcoes.Modo == TModoSolver::msRapido) {
-            Resultado = TCarteira::Procurar(Tabuleiro, AOpcoes, Empurroes);
-        } else if (AOpcoes.Modo == TModoSolver::msCaracteristicas) {
-            TFessBusca Busca(Tabuleiro, AOpcoes);
-            Resultado = Busca.Procurar();
-            Empurroes = Busca.Empurroes();
-        } else if (AOpcoes.Modo == TModoSolver::msOtimo) {
-            TBuscaOtima Busca(Tabuleiro, AOpcoes);
-            Resultado = Busca.Procurar();
-            Empurroes = Busca.Empurroes();
-        } else {
-            TBusca Busca(Tabuleiro, AOpcoes);
-            Resultado = Busca.Procurar();
-            Empurroes = Busca.Empurroes();
-        }
-        Resultado.LimiteInicial = LimiteInicial(Tabuleiro);
+        Resultado = Procurar(Tabuleiro, AOpcoes, Limites, Empurroes);
+        Resultado.LimiteInicial = Inicial;
         if (Resultado.Estado == TEstadoSolver::esResolvido) {
             Resultado.Solucao = Escrever(Tabuleiro, Empurroes);
             Resultado.Empurroes = static_cast<int>(Empurroes.size());
             Resultado.Movimentos = static_cast<int>(Resultado.Solucao.size());
+            // Nothing is called solved that the rules do not take.
+            if (!TSimuladorSolver::Verificar(ALinhas, Resultado.Solucao))
+                Resultado.Estado = TEstadoSolver::esSolucaoRecusada;
         }
     }
     Resultado.Segundos =

@@ -13,4 +13,8 @@ class TSolver {
 public:
     static TResultadoSolver Resolver(const std::vector<std::string>& ALinhas,
                                      const TOpcoesSolver& AOpcoes);
+
+    // True, with the state Resolver would answer, for a level that it refuses to
+    // search as given: a board past what it can index, or an invalid level.
+    static bool Recusado(const std::vector<std::string>& ALinhas, TEstadoSolver& AEstado);
 };

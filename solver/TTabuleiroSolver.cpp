@@ -2,14 +2,12 @@
 
 #include <algorithm>
 
-void TTabuleiroSolver::Carregar(const std::vector<std::string>& ALinhas) {
-    LerCasas(ALinhas);
+bool TTabuleiroSolver::Preparar(TLimitesBusca* ALimites) {
     MurarSobras();
-    CalcularDistancias();
-    MarcarMortas();
+    return CalcularDistancias(ALimites);
 }
 
-void TTabuleiroSolver::LerCasas(const std::vector<std::string>& ALinhas) {
+void TTabuleiroSolver::Ler(const std::vector<std::string>& ALinhas) {
     std::size_t LarguraTexto = 0;
     for (const std::string& Linha : ALinhas)
         LarguraTexto = std::max(LarguraTexto, Linha.size());
@@ -22,6 +20,7 @@ void TTabuleiroSolver::LerCasas(const std::vector<std::string>& ALinhas) {
     FCaixotesIniciais.clear();
     // Without a keeper character the keeper starts at the level's column 0, row 0.
     FJogadorInicial = FLargura + 1;
+    FNumJogadores = 0;
     for (std::size_t Y = 0; Y < ALinhas.size(); ++Y) {
         const std::string& Linha = ALinhas[Y];
         for (std::size_t X = 0; X < Linha.size(); ++X) {
@@ -34,8 +33,10 @@ void TTabuleiroSolver::LerCasas(const std::vector<std::string>& ALinhas) {
             }
             if (C == '$' || C == '*')
                 FCaixotesIniciais.push_back(Casa);
-            if (C == '@' || C == '+')
+            if (C == '@' || C == '+') {
                 FJogadorInicial = Casa;
+                ++FNumJogadores;
+            }
         }
     }
 }
@@ -79,18 +80,23 @@ void TTabuleiroSolver::MurarSobras() {
 // One backwards search per target: a crate at P can be pulled to P + d when the
 // keeper stands on P + d and has P + 2d to step back into. The number of pulls
 // that bring a crate from the target to a square is the number of pushes back.
-void TTabuleiroSolver::CalcularDistancias() {
+// A square that no target's search reaches is dead.
+bool TTabuleiroSolver::CalcularDistancias(TLimitesBusca* ALimites) {
     const std::size_t N = static_cast<std::size_t>(NumCasas());
     FDistancias.assign(FDestinos.size() * N, DistanciaInfinita);
+    FDistanciaMinima.assign(N, DistanciaInfinita);
     std::vector<TCasa> Fila;
     Fila.reserve(N);
     for (std::size_t D = 0; D < FDestinos.size(); ++D) {
+        if (ALimites != nullptr && ALimites->Parar())
+            return false;
         std::uint16_t* Dist = &FDistancias[D * N];
         Fila.clear();
         Fila.push_back(FDestinos[D]);
         Dist[FDestinos[D]] = 0;
         for (std::size_t I = 0; I < Fila.size(); ++I) {
             const TCasa P = Fila[I];
+            FDistanciaMinima[P] = std::min(FDistanciaMinima[P], Dist[P]);
             for (const TCasa Passo : FDeslocamentos) {
                 const TCasa Novo = P + Passo;
                 const TCasa Atras = Novo + Passo;
@@ -103,16 +109,8 @@ void TTabuleiroSolver::CalcularDistancias() {
             }
         }
     }
-}
-
-void TTabuleiroSolver::MarcarMortas() {
-    FMorta.assign(NumCasas(), 1);
-    for (TCasa Casa = 0; Casa < NumCasas(); ++Casa) {
-        for (std::size_t D = 0; D < FDestinos.size(); ++D) {
-            if (Distancia(static_cast<int>(D), Casa) != DistanciaInfinita) {
-                FMorta[Casa] = 0;
-                break;
-            }
-        }
-    }
+    FMorta.assign(N, 0);
+    for (std::size_t Casa = 0; Casa < N; ++Casa)
+        FMorta[Casa] = FDistanciaMinima[Casa] == DistanciaInfinita ? 1 : 0;
+    return true;
 }

@@ -6,6 +6,8 @@
 // numbered row by row over the padded board.
 #pragma once
 
+#include "TLimitesBusca.h"
+
 #include <array>
 #include <cstdint>
 #include <string>
@@ -21,7 +23,15 @@ class TTabuleiroSolver {
 public:
     // Reads the level lines in the game's own way: a short line ends in walls, any
     // unknown character is floor, the last keeper character gives the start.
-    void Carregar(const std::vector<std::string>& ALinhas);
+    void Ler(const std::vector<std::string>& ALinhas);
+    // What the search needs besides: unused floor walled off, the push distances and
+    // the dead squares. The caller's limits are looked at after every target's
+    // distances; false when they stopped it, and the board is then not for a search.
+    bool Preparar(TLimitesBusca* ALimites);
+    void Carregar(const std::vector<std::string>& ALinhas) {
+        Ler(ALinhas);
+        Preparar(nullptr);
+    }
 
     int Largura() const { return FLargura; }
     int Altura() const { return FAltura; }
@@ -34,20 +44,22 @@ public:
     const std::vector<TCasa>& Destinos() const { return FDestinos; }
     const std::vector<TCasa>& CaixotesIniciais() const { return FCaixotesIniciais; }
     TCasa JogadorInicial() const { return FJogadorInicial; }
+    // Keeper characters in the lines: a level to search has exactly one.
+    int NumJogadores() const { return FNumJogadores; }
     // Fewest pushes that carry a lone crate from ACasa to target number ADestino,
     // with the keeper free to walk anywhere; DistanciaInfinita when it cannot.
     std::uint16_t Distancia(int ADestino, TCasa ACasa) const {
         return FDistancias[static_cast<std::size_t>(ADestino) * NumCasas() + ACasa];
     }
+    // The fewest pushes from ACasa to the nearest target; DistanciaInfinita on a dead square.
+    std::uint16_t DistanciaMinima(TCasa ACasa) const { return FDistanciaMinima[ACasa]; }
     // Column and row of a square in the level's own coordinates.
     int Coluna(TCasa ACasa) const { return ACasa % FLargura - 1; }
     int Linha(TCasa ACasa) const { return ACasa / FLargura - 1; }
 
 private:
-    void LerCasas(const std::vector<std::string>& ALinhas);
     void MurarSobras();
-    void CalcularDistancias();
-    void MarcarMortas();
+    bool CalcularDistancias(TLimitesBusca* ALimites);
 
     int FLargura = 0;
     int FAltura = 0;
@@ -58,5 +70,7 @@ private:
     std::vector<TCasa> FDestinos;
     std::vector<TCasa> FCaixotesIniciais;
     TCasa FJogadorInicial = 0;
+    int FNumJogadores = 0;
     std::vector<std::uint16_t> FDistancias;
+    std::vector<std::uint16_t> FDistanciaMinima;
 };

@@ -9,6 +9,7 @@
 #include <QTest>
 
 Q_DECLARE_METATYPE(std::vector<std::string>)
+Q_DECLARE_METATYPE(TEstadoSolver)
 
 namespace {
 // The middle crate of the row can only go down into the pocket, pushed from the
@@ -44,6 +45,8 @@ private slots:
     void CurralPerdidoCortaARaiz_data();
     void CurralPerdidoCortaARaiz();
     void NivelJaResolvidoDaSolucaoVazia();
+    void RespostaSemBusca_data();
+    void RespostaSemBusca();
     void ChaoQueNadaTocaViraParede_data();
     void ChaoQueNadaTocaViraParede();
     void SimuladorRecusaCaixaErrada();
@@ -106,8 +109,6 @@ void TTesteSolver::ProvaQueNaoHaSolucao_data() {
     QTest::addColumn<std::vector<std::string>>("Linhas");
     QTest::addColumn<bool>("Otimo");
     QTest::newRow("caixote num canto") << Nivel({"#####", "#$ .#", "# @ #", "#####"}) << false;
-    QTest::newRow("mais caixotes que destinos")
-        << Nivel({"######", "# $$.#", "#@   #", "######"}) << false;
     QTest::newRow("sem caixotes") << Nivel({"#####", "#@ .#", "#####"}) << true;
     // Nothing is frozen and every square is live, but the keeper is walled off.
     QTest::newRow("arrumador fechado") << Nivel({"########", "#@# $ .#", "########"}) << false;
@@ -159,6 +160,43 @@ void TTesteSolver::NivelJaResolvidoDaSolucaoVazia() {
     QCOMPARE(R.Estado, TEstadoSolver::esResolvido);
     QCOMPARE(R.Solucao, std::string());
     QCOMPARE(R.Empurroes, 0);
+}
+
+// Levels answered before any search: invalid ones get their own states, and a
+// level counts as solved exactly when the game counts it solved at the start.
+void TTesteSolver::RespostaSemBusca_data() {
+    QTest::addColumn<std::vector<std::string>>("Linhas");
+    QTest::addColumn<TEstadoSolver>("Estado");
+    QTest::newRow("sem arrumador")
+        << Nivel({"#####", "#$ .#", "#####"}) << TEstadoSolver::esSemArrumador;
+    QTest::newRow("dois arrumadores")
+        << Nivel({"######", "#@$.@#", "######"}) << TEstadoSolver::esVariosArrumadores;
+    QTest::newRow("mais caixotes que destinos")
+        << Nivel({"######", "# $$.#", "#@   #", "######"}) << TEstadoSolver::esCaixotesAMais;
+    // The game never counts a board without crates as solved.
+    QTest::newRow("sem caixotes") << Nivel({"#####", "#@ .#", "#####"})
+                                  << TEstadoSolver::esSemSolucao;
+    QTest::newRow("sem caixotes nem destinos")
+        << Nivel({"####", "#@ #", "####"}) << TEstadoSolver::esSemSolucao;
+    QTest::newRow("todos nos destinos")
+        << Nivel({"######", "#@**.#", "######"}) << TEstadoSolver::esResolvido;
+}
+
+void TTesteSolver::RespostaSemBusca() {
+    QFETCH(std::vector<std::string>, Linhas);
+    QFETCH(TEstadoSolver, Estado);
+    for (const TModoSolver Modo : {TModoSolver::msRapido, TModoSolver::msOtimo,
+                                   TModoSolver::msCaracteristicas, TModoSolver::msMelhorPrimeiro}) {
+        const TResultadoSolver R = TSolver::Resolver(Linhas, Opcoes(Modo));
+        QCOMPARE(R.Estado, Estado);
+        QCOMPARE(R.Solucao, std::string());
+    }
+    QStringList Texto;
+    for (const std::string& Linha : Linhas)
+        Texto << QString::fromStdString(Linha);
+    TNivelJogo Jogo;
+    Jogo.Carregar(Texto);
+    QCOMPARE(Jogo.Resolvido(), Estado == TEstadoSolver::esResolvido);
 }
 
 // Floor that no keeper, crate or target can ever touch is taken as wall; floor

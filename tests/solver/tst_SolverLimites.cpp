@@ -1,7 +1,9 @@
 // The limits a caller sets are kept: cancellation, memory bound, node budget and
-// time, each ending the search with its own state and no solution.
+// time, each ending the search with its own state and no solution, on the boards
+// of the game and on boards far larger, whose set-up alone takes a while.
 
 #include "NiveisTeste.h"
+#include "TCarteira.h"
 #include "TSimuladorSolver.h"
 #include "TSolver.h"
 
@@ -10,6 +12,7 @@
 #include <thread>
 
 Q_DECLARE_METATYPE(TModoSolver)
+Q_DECLARE_METATYPE(TEstadoSolver)
 
 namespace {
 TOpcoesSolver SemLimites(TModoSolver AModo) {
@@ -19,6 +22,23 @@ TOpcoesSolver SemLimites(TModoSolver AModo) {
     Opcoes.MaxNos = 0;
     Opcoes.MaxBytes = std::size_t{512} << 20;
     return Opcoes;
+}
+
+// A room of 200 by 200 squares with 100 crates in a grid and 100 targets in a
+// block: one position has millions of macros and its set-up takes a pass over the
+// board per target. No search comes near solving it.
+std::vector<std::string> SalaEnorme() {
+    constexpr int Lado = 200;
+    std::vector<std::string> Linhas(Lado + 2, "#" + std::string(Lado, ' ') + "#");
+    Linhas.front() = Linhas.back() = std::string(Lado + 2, '#');
+    for (int I = 0; I < 10; ++I) {
+        for (int J = 0; J < 10; ++J) {
+            Linhas[50 + 10 * I][50 + 10 * J] = '$';
+            Linhas[20 + I][20 + J] = '.';
+        }
+    }
+    Linhas[105][105] = '@';
+    return Linhas;
 }
 } // namespace
 
@@ -32,6 +52,10 @@ private slots:
     void TabuleiroGrandeDemais();
     void CancelamentoAntesDeComecar_data();
     void CancelamentoAntesDeComecar();
+    void LimiteNumaSalaEnorme_data();
+    void LimiteNumaSalaEnorme();
+    void ParagemDasDuasBuscas_data();
+    void ParagemDasDuasBuscas();
     void LimiteDeMemoria_data();
     void LimiteDeMemoria();
     void OrcamentoDeNosRepeteAContagem();
@@ -72,48 +96,120 @@ void TTesteSolverLimites::CancelamentoDasDuasBuscas() {
     QVERIFY(Resultado.Nos >= 2);
 }
 
-// A board too large for the search's 16-bit squares, or whose distance table
-// alone passes the bound, is refused before anything is built.
+// A board past the search's 16-bit squares or its 16-bit target numbers gets a
+// state of its own, never "sem solução"; one whose distance table alone passes the
+// bound stops at the bound. Both before anything is searched.
 void TTesteSolverLimites::TabuleiroGrandeDemais_data() {
     QTest::addColumn<int>("Lado");
+    QTest::addColumn<char>("Chao");
     QTest::addColumn<int>("MiB");
-    QTest::newRow("300 x 300") << 300 << 512;
-    QTest::newRow("tabela de distâncias") << 200 << 1;
+    QTest::addColumn<TEstadoSolver>("Estado");
+    QTest::newRow("300 x 300") << 300 << ' ' << 512 << TEstadoSolver::esGrandeDemais;
+    QTest::newRow("mais de 32767 destinos") << 200 << '.' << 512 << TEstadoSolver::esGrandeDemais;
+    QTest::newRow("tabela de distâncias") << 200 << ' ' << 1 << TEstadoSolver::esLimiteMemoria;
 }
 
 void TTesteSolverLimites::TabuleiroGrandeDemais() {
     QFETCH(int, Lado);
+    QFETCH(char, Chao);
     QFETCH(int, MiB);
-    std::vector<std::string> Linhas(static_cast<std::size_t>(Lado), std::string(Lado, ' '));
-    Linhas[0] = "@$." + std::string(Lado - 3, ' ');
+    QFETCH(TEstadoSolver, Estado);
+    std::vector<std::string> Linhas(static_cast<std::size_t>(Lado), std::string(Lado, Chao));
+    Linhas[0].replace(0, 3, "@$.");
     for (std::size_t I = 1; I < Linhas.size(); I += 2)
-        Linhas[I] = std::string(Lado / 2, '.') + std::string(Lado - Lado / 2, ' ');
+        Linhas[I].replace(0, static_cast<std::size_t>(Lado / 2), std::string(Lado / 2, '.'));
     TOpcoesSolver Opcoes = SemLimites(TModoSolver::msRapido);
     Opcoes.MaxBytes = static_cast<std::size_t>(MiB) << 20;
     const TResultadoSolver Resultado = TSolver::Resolver(Linhas, Opcoes);
-    QCOMPARE(Resultado.Estado, TEstadoSolver::esLimiteMemoria);
+    QCOMPARE(Resultado.Estado, Estado);
     QCOMPARE(Resultado.Nos, std::uint64_t{0});
 }
 
 void TTesteSolverLimites::CancelamentoAntesDeComecar_data() {
     QTest::addColumn<TModoSolver>("Modo");
-    QTest::addColumn<int>("Buscas");
-    QTest::newRow("rápido") << TModoSolver::msRapido << 2;
-    QTest::newRow("ótimo") << TModoSolver::msOtimo << 1;
-    QTest::newRow("características") << TModoSolver::msCaracteristicas << 1;
-    QTest::newRow("melhor primeiro") << TModoSolver::msMelhorPrimeiro << 1;
+    QTest::newRow("rápido") << TModoSolver::msRapido;
+    QTest::newRow("ótimo") << TModoSolver::msOtimo;
+    QTest::newRow("características") << TModoSolver::msCaracteristicas;
+    QTest::newRow("melhor primeiro") << TModoSolver::msMelhorPrimeiro;
 }
 
-// Each search stores its start position and looks no further.
+// The flag is looked at from the set-up on: no position is stored.
 void TTesteSolverLimites::CancelamentoAntesDeComecar() {
     QFETCH(TModoSolver, Modo);
-    QFETCH(int, Buscas);
     std::atomic<bool> Cancelar{true};
     TOpcoesSolver Opcoes = SemLimites(Modo);
     Opcoes.Cancelar = &Cancelar;
-    const TResultadoSolver Resultado = TSolver::Resolver(SalaGrande, Opcoes);
+    const TResultadoSolver Resultado = TSolver::Resolver(SalaEnorme(), Opcoes);
     QCOMPARE(Resultado.Estado, TEstadoSolver::esCancelado);
-    QCOMPARE(Resultado.Nos, static_cast<std::uint64_t>(Buscas));
+    QCOMPARE(Resultado.Nos, std::uint64_t{0});
+}
+
+// Neither the set-up nor the making of one position's moves may outlast the
+// limits: the time limit ends every mode with its own state, and a node budget
+// stops the push searches after at most one expansion (four pushes per crate).
+void TTesteSolverLimites::LimiteNumaSalaEnorme_data() {
+    QTest::addColumn<TModoSolver>("Modo");
+    QTest::addColumn<double>("Segundos");
+    QTest::addColumn<int>("Nos");
+    QTest::addColumn<TEstadoSolver>("Estado");
+    QTest::newRow("rápido, tempo")
+        << TModoSolver::msRapido << 0.3 << 0 << TEstadoSolver::esLimiteTempo;
+    QTest::newRow("características, tempo")
+        << TModoSolver::msCaracteristicas << 0.3 << 0 << TEstadoSolver::esLimiteTempo;
+    QTest::newRow("melhor primeiro, tempo")
+        << TModoSolver::msMelhorPrimeiro << 0.3 << 0 << TEstadoSolver::esLimiteTempo;
+    QTest::newRow("ótimo, tempo") << TModoSolver::msOtimo << 0.3 << 0
+                                  << TEstadoSolver::esLimiteTempo;
+    QTest::newRow("melhor primeiro, nós")
+        << TModoSolver::msMelhorPrimeiro << 0.0 << 50 << TEstadoSolver::esLimiteNos;
+    QTest::newRow("ótimo, nós") << TModoSolver::msOtimo << 0.0 << 50 << TEstadoSolver::esLimiteNos;
+}
+
+void TTesteSolverLimites::LimiteNumaSalaEnorme() {
+    QFETCH(TModoSolver, Modo);
+    QFETCH(double, Segundos);
+    QFETCH(int, Nos);
+    QFETCH(TEstadoSolver, Estado);
+    TOpcoesSolver Opcoes = SemLimites(Modo);
+    Opcoes.MaxSegundos = Segundos;
+    Opcoes.MaxNos = static_cast<std::uint64_t>(Nos);
+    const TResultadoSolver Resultado = TSolver::Resolver(SalaEnorme(), Opcoes);
+    QCOMPARE(Resultado.Estado, Estado);
+    QVERIFY(Resultado.Solucao.empty());
+    if (Nos > 0)
+        QVERIFY(Resultado.Nos <= static_cast<std::uint64_t>(Nos) + 4 * 100);
+}
+
+// Without a decisive answer the fast mode names why its two searches stopped.
+void TTesteSolverLimites::ParagemDasDuasBuscas_data() {
+    QTest::addColumn<TEstadoSolver>("Uma");
+    QTest::addColumn<TEstadoSolver>("Outra");
+    QTest::addColumn<TEstadoSolver>("Visto");
+    QTest::addColumn<TEstadoSolver>("Estado");
+    using E = TEstadoSolver;
+    QTest::newRow("memória e tempo")
+        << E::esLimiteMemoria << E::esLimiteTempo << E::esSemSolucao << E::esLimiteMemoriaTempo;
+    QTest::newRow("memória, e o relógio parou a outra")
+        << E::esCancelado << E::esLimiteMemoria << E::esLimiteTempo << E::esLimiteMemoriaTempo;
+    QTest::newRow("só o relógio") << E::esCancelado << E::esCancelado << E::esLimiteTempo
+                                  << E::esLimiteTempo;
+    QTest::newRow("tempo nas duas")
+        << E::esLimiteTempo << E::esCancelado << E::esLimiteTempo << E::esLimiteTempo;
+    QTest::newRow("memória nas duas")
+        << E::esLimiteMemoria << E::esLimiteMemoria << E::esSemSolucao << E::esLimiteMemoria;
+    QTest::newRow("memória, e a bandeira do chamador")
+        << E::esLimiteMemoria << E::esCancelado << E::esCancelado << E::esCancelado;
+    QTest::newRow("nós e tempo") << E::esLimiteNos << E::esCancelado << E::esLimiteTempo
+                                 << E::esLimiteNos;
+}
+
+void TTesteSolverLimites::ParagemDasDuasBuscas() {
+    QFETCH(TEstadoSolver, Uma);
+    QFETCH(TEstadoSolver, Outra);
+    QFETCH(TEstadoSolver, Visto);
+    QFETCH(TEstadoSolver, Estado);
+    QCOMPARE(TCarteira::Paragem(Uma, Outra, Visto), Estado);
+    QCOMPARE(TCarteira::Paragem(Outra, Uma, Visto), Estado);
 }
 
 void TTesteSolverLimites::LimiteDeMemoria_data() {

@@ -85,7 +85,6 @@ void TTesteSolverOtimo::PassagensUmaAUma() {
     Tabuleiro.Carregar(Ordem());
     const TOpcoesSolver Limites = Opcoes(TModoSolver::msOtimo);
     TLimitesBusca LimitesBusca(Limites);
-    LimitesBusca.Comecar();
     TOrcamentoMemoria Orcamento(Limites.MaxBytes);
 
     TBuscaEmpurroes Prova(Tabuleiro, Orcamento, LimitesBusca, nullptr, nullptr);
