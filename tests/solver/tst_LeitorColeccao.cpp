@@ -1,7 +1,10 @@
 // Collection files: separators, line ends and blanks as the level format has them.
 
+#include "TColeccaoNiveis.h"
 #include "TLeitorColeccao.h"
+#include "TextoAscii.h"
 
+#include <QDir>
 #include <QTest>
 
 Q_DECLARE_METATYPE(std::vector<TLinhasNivel>)
@@ -12,7 +15,10 @@ class TTesteLeitorColeccao : public QObject {
 private slots:
     void Ler_data();
     void Ler();
+    void ComoOJogo_data();
+    void ComoOJogo();
     void FicheiroInexistente();
+    void PastaNaoSeLe();
 };
 
 void TTesteLeitorColeccao::Ler_data() {
@@ -37,9 +43,39 @@ void TTesteLeitorColeccao::Ler() {
     QCOMPARE(TLeitorColeccao::LerTexto(Texto.toStdString()), Niveis);
 }
 
+// The tools must see the levels the game sees, byte for byte: the game's own
+// reader is the measure.
+void TTesteLeitorColeccao::ComoOJogo_data() {
+    QTest::addColumn<QByteArray>("Texto");
+    QTest::newRow("CR sozinho") << QByteArray("####\r#@$.#\r####\r\r  ###\r");
+    QTest::newRow("brancos de controlo no fim")
+        << QByteArray("####\t\x0b\n#@$.#\x01\n\x0c\n####\n");
+    QTest::newRow("bytes acima de 127") << QByteArray("#####\n#@$\xe9.#\n#\xc3\xa9  #\n");
+    QTest::newRow("ponto e vírgula no meio") << QByteArray("####\n#;@$.#\n ; \n####\n");
+}
+
+void TTesteLeitorColeccao::ComoOJogo() {
+    QFETCH(QByteArray, Texto);
+    std::vector<TLinhasNivel> DoJogo;
+    for (const QStringList& Nivel : TColeccaoNiveis::LerNiveis(CortarLinhas(Texto))) {
+        DoJogo.emplace_back();
+        for (const QString& Linha : Nivel)
+            DoJogo.back().push_back(Linha.toLatin1().toStdString());
+    }
+    QVERIFY(!DoJogo.empty());
+    QCOMPARE(TLeitorColeccao::LerTexto(Texto.toStdString()), DoJogo);
+}
+
 void TTesteLeitorColeccao::FicheiroInexistente() {
     std::vector<TLinhasNivel> Niveis{{"x"}};
     QVERIFY(!TLeitorColeccao::LerFicheiro("/nao/existe/niveis.txt", Niveis));
+}
+
+// A folder opens like an empty file on some systems: it must not read as a
+// collection without levels.
+void TTesteLeitorColeccao::PastaNaoSeLe() {
+    std::vector<TLinhasNivel> Niveis;
+    QVERIFY(!TLeitorColeccao::LerFicheiro(QDir::tempPath().toStdString(), Niveis));
 }
 
 QTEST_GUILESS_MAIN(TTesteLeitorColeccao)

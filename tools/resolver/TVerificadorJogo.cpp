@@ -3,11 +3,14 @@
 #include "TNivelJogo.h"
 
 namespace {
+// The game reads its texts byte for byte, a byte above 127 as the Latin-1 character
+// of the same code: the lines are handed over the same way, so that every square
+// stays where the solver saw it.
 bool Carregar(TNivelJogo& ANivel, const std::vector<std::string>& ALinhas,
               const std::string& ALetras) {
     QStringList Linhas;
     for (const std::string& Linha : ALinhas)
-        Linhas << QString::fromStdString(Linha);
+        Linhas << QString::fromLatin1(Linha);
     ANivel.Carregar(Linhas);
     for (const char Letra : ALetras) {
         if (!ANivel.AplicarLetra(QChar::fromLatin1(Letra)))
@@ -36,7 +39,7 @@ bool TVerificadorJogo::Aceita(const std::vector<std::string>& ALinhas,
     TNivelJogo Nivel;
     if (!Carregar(Nivel, ALinhas, ASolucao))
         return false;
-    return Nivel.Resolvido() && Nivel.Historico() == QString::fromStdString(ASolucao);
+    return Nivel.Resolvido() && Nivel.Historico() == QString::fromLatin1(ASolucao);
 }
 
 bool TVerificadorJogo::PosicaoApos(const std::vector<std::string>& ALinhas,
@@ -45,7 +48,7 @@ bool TVerificadorJogo::PosicaoApos(const std::vector<std::string>& ALinhas,
     TNivelJogo Nivel;
     if (!Carregar(Nivel, ALinhas, AInicio))
         return false;
-    AHistorico = Nivel.Historico().toStdString();
+    AHistorico = Nivel.Historico().toLatin1().toStdString();
     APosicao.clear();
     for (int Y = 0; Y < Nivel.Altura(); ++Y) {
         std::string Linha;

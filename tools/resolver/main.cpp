@@ -1,21 +1,30 @@
 // kaxo-resolver: solves every level of collection files in the game's level
 // format under the given limits, checks each solution with the game's rules and
 // writes them as "N:LETTERS" lines.
+//
+// Exit status: 0 when every answer stands, whatever it says; 1 when the game
+// refused a solution that the solver found, or the opening given: a fault to look
+// at; 2 for a command line or an input that cannot be used, and then nothing is
+// solved. With --optimizar the files are TOtimizacaoSolucoes's to read and judge.
 
 #include "TLeitorColeccao.h"
 #include "TOtimizacaoSolucoes.h"
+#include "TResolucaoNivel.h"
 #include "TSolver.h"
-#include "TVerificadorJogo.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
 
 namespace {
+constexpr int SaidaFalha = 1;
+constexpr int SaidaErro = 2;
+
 struct TPedido {
     TOpcoesSolver Opcoes;
     int Primeiro = 1;
@@ -25,14 +34,25 @@ struct TPedido {
     bool Progresso = true;
 };
 
+struct TFicheiro {
+    std::string Nome;
+    std::vector<TLinhasNivel> Niveis;
+};
+
 struct TTotais {
     int Niveis = 0;
     int Resolvidos = 0;
     int EmpurroesOtimos = 0;
     int MovimentosOtimos = 0;
+    int Falhas = 0;
     double Segundos = 0.0;
     std::uint64_t Nos = 0;
 };
+
+bool Erro(const QString& ATexto) {
+    std::fprintf(stderr, "erro: %s\n", qPrintable(ATexto));
+    return false;
+}
 
 bool LerIntervalo(const QString& ATexto, int& APrimeiro, int& AUltimo) {
     const QStringList Partes = ATexto.split('-');
@@ -41,6 +61,80 @@ bool LerIntervalo(const QString& ATexto, int& APrimeiro, int& AUltimo) {
     APrimeiro = Partes.value(0).toInt(&Ok1);
     AUltimo = Partes.size() > 1 ? Partes.value(1).toInt(&Ok2) : APrimeiro;
     return Partes.size() <= 2 && Ok1 && Ok2 && APrimeiro >= 1 && AUltimo >= APrimeiro;
+}
+
+// A number that is no number, or a negative one, is an error: never a silent default.
+bool LerSegundos(const QString& ATexto, double& AValor) {
+    bool Ok = false;
+    AValor = ATexto.toDouble(&Ok);
+    return (Ok && std::isfinite(AValor) && AValor >= 0) ||
+           Erro(QString("--tempo espera segundos, não \"%1\"").arg(ATexto));
+}
+
+bool LerInteiro(const QString& AOpcao, const QString& ATexto, std::uint64_t& AValor) {
+    bool Ok = false;
+    AValor = ATexto.toULongLong(&Ok);
+    return (Ok && !ATexto.startsWith('-')) ||
+           Erro(QString("--%1 espera um número inteiro, não \"%2\"").arg(AOpcao, ATexto));
+}
+
+bool LerLetras(const QString& ATexto, std::string& ALetras) {
+    for (const QChar C : ATexto)
+        if (!QStringLiteral("UDLRudlr").contains(C))
+            return Erro(
+                QString("--inicio só aceita as letras U, D, L e R, não \"%1\"").arg(ATexto));
+    ALetras = ATexto.toStdString();
+    return true;
+}
+
+// Every file is read and every range checked before the first level is solved.
+bool LerFicheiros(const QStringList& ACaminhos, const TPedido& APedido,
+                  std::vector<TFicheiro>& AFicheiros) {
+    if (ACaminhos.isEmpty())
+        return Erro("nenhum ficheiro de níveis");
+    for (const QString& Caminho : ACaminhos) {
+        TFicheiro Ficheiro;
+        Ficheiro.Nome = QFileInfo(Caminho).fileName().toStdString();
+        if (!TLeitorColeccao::LerFicheiro(Caminho.toStdString(), Ficheiro.Niveis))
+            return Erro(QString("não foi possível ler %1").arg(Caminho));
+        const int Quantos = static_cast<int>(Ficheiro.Niveis.size());
+        if (Quantos == 0)
+            return Erro(QString("%1 não tem níveis").arg(Caminho));
+        if (APedido.Ultimo > Quantos)
+            return Erro(QString("%1 só tem %2 %3")
+                            .arg(Caminho)
+                            .arg(Quantos)
+                            .arg(Quantos == 1 ? "nível" : "níveis"));
+        AFicheiros.push_back(std::move(Ficheiro));
+    }
+    return true;
+}
+
+bool LerPedido(const QCommandLineParser& AParser, TPedido& APedido) {
+    APedido.Opcoes.Modo = AParser.isSet("otimo")             ? TModoSolver::msOtimo
+                          : AParser.isSet("caracteristicas") ? TModoSolver::msCaracteristicas
+                          : AParser.isSet("melhor-primeiro") ? TModoSolver::msMelhorPrimeiro
+                                                             : TModoSolver::msRapido;
+    std::uint64_t MiB = 0;
+    if (!LerSegundos(AParser.value("tempo"), APedido.Opcoes.MaxSegundos) ||
+        !LerInteiro("nos", AParser.value("nos"), APedido.Opcoes.MaxNos))
+        return false;
+    if (AParser.isSet("memoria")) {
+        if (!LerInteiro("memoria", AParser.value("memoria"), MiB))
+            return false;
+        if (MiB == 0 || MiB > (std::uint64_t{1} << 40))
+            return Erro("--memoria espera MiB, de 1 em diante");
+        APedido.Opcoes.MaxBytes = static_cast<std::size_t>(MiB) << 20;
+    }
+    if (AParser.isSet("niveis") &&
+        !LerIntervalo(AParser.value("niveis"), APedido.Primeiro, APedido.Ultimo))
+        return Erro(QString("intervalo de níveis inválido: \"%1\"").arg(AParser.value("niveis")));
+    if (AParser.isSet("inicio") && !LerLetras(AParser.value("inicio"), APedido.Inicio))
+        return false;
+    APedido.Opcoes.ProvarMovimentos = !AParser.isSet("so-empurroes");
+    APedido.Saida = AParser.value("saida");
+    APedido.Progresso = !AParser.isSet("sem-progresso");
+    return true;
 }
 
 void MostrarProgresso(const TPedido& APedido, const std::string& ANome, int ANivel, int AUltimo) {
@@ -61,51 +155,27 @@ const char* Provado(const TResultadoSolver& AResultado) {
     return AResultado.MovimentosOtimos ? "  ótimo" : "  empurrões ótimos";
 }
 
-// Solves one level; its solution, prefix included, is returned only when the game accepts it.
-TResultadoSolver ResolverNivel(const TLinhasNivel& ALinhas, const TPedido& APedido) {
-    std::vector<std::string> Posicao = ALinhas;
-    std::string Inicio;
-    if (!APedido.Inicio.empty() &&
-        !TVerificadorJogo::PosicaoApos(ALinhas, APedido.Inicio, Posicao, Inicio)) {
-        TResultadoSolver Recusado;
-        Recusado.Estado = TEstadoSolver::esSemSolucao;
-        return Recusado;
-    }
-    TResultadoSolver Resultado = TSolver::Resolver(Posicao, APedido.Opcoes);
-    if (Resultado.Estado != TEstadoSolver::esResolvido)
-        return Resultado;
-    Resultado.Solucao = Inicio + Resultado.Solucao;
-    Resultado.Movimentos = static_cast<int>(Resultado.Solucao.size());
-    Resultado.Empurroes = 0;
-    for (const char Letra : Resultado.Solucao)
-        Resultado.Empurroes += Letra >= 'A' && Letra <= 'Z' ? 1 : 0;
-    if (!TVerificadorJogo::Aceita(ALinhas, Resultado.Solucao)) {
-        std::fprintf(stderr, "erro: a solução encontrada não é aceite pelo jogo\n");
-        Resultado.Estado = TEstadoSolver::esSemSolucao;
-        Resultado.Solucao.clear();
-    }
-    return Resultado;
-}
-
-bool ResolverFicheiro(const QString& ACaminho, const TPedido& APedido, std::ofstream& ASaida,
+void ResolverFicheiro(const TFicheiro& AFicheiro, const TPedido& APedido, std::ofstream& ASaida,
                       TTotais& ATotais) {
-    std::vector<TLinhasNivel> Niveis;
-    const std::string Nome = QFileInfo(ACaminho).fileName().toStdString();
-    if (!TLeitorColeccao::LerFicheiro(ACaminho.toStdString(), Niveis)) {
-        std::fprintf(stderr, "erro: não foi possível ler %s\n", qPrintable(ACaminho));
-        return false;
-    }
-    const int Ultimo = APedido.Ultimo > 0
-                           ? std::min<int>(APedido.Ultimo, static_cast<int>(Niveis.size()))
-                           : static_cast<int>(Niveis.size());
+    const int Ultimo =
+        APedido.Ultimo > 0 ? APedido.Ultimo : static_cast<int>(AFicheiro.Niveis.size());
     for (int N = APedido.Primeiro; N <= Ultimo; ++N) {
-        MostrarProgresso(APedido, Nome, N, Ultimo);
-        const TResultadoSolver R = ResolverNivel(Niveis[N - 1], APedido);
+        MostrarProgresso(APedido, AFicheiro.Nome, N, Ultimo);
+        const TRespostaNivel Resposta = TResolucaoNivel::Resolver(
+            AFicheiro.Niveis[N - 1], APedido.Inicio, APedido.Opcoes, TSolver::Resolver);
         LimparProgresso(APedido);
+        const TResultadoSolver& R = Resposta.Resultado;
+        if (Resposta.AberturaRecusada)
+            std::fprintf(stderr, "erro: o jogo recusa a abertura no nível %d de %s\n", N,
+                         AFicheiro.Nome.c_str());
+        else if (R.Estado == TEstadoSolver::esSolucaoRecusada)
+            std::fprintf(stderr,
+                         "erro: o jogo recusa a solução encontrada para o nível %d de %s: %s\n", N,
+                         AFicheiro.Nome.c_str(), R.Solucao.c_str());
         const bool Resolvido = R.Estado == TEstadoSolver::esResolvido;
         std::printf("%s %d: %-18s empurrões %5d  movimentos %6d  tempo %8.3f s  nós %10llu%s\n",
-                    Nome.c_str(), N, NomeEstado(R.Estado), R.Empurroes, R.Movimentos, R.Segundos,
-                    static_cast<unsigned long long>(R.Nos), Provado(R));
+                    AFicheiro.Nome.c_str(), N, Resposta.Nome(), R.Empurroes, R.Movimentos,
+                    R.Segundos, static_cast<unsigned long long>(R.Nos), Provado(R));
         std::fflush(stdout);
         if (Resolvido)
             ASaida << N << ':' << R.Solucao << '\n';
@@ -113,10 +183,10 @@ bool ResolverFicheiro(const QString& ACaminho, const TPedido& APedido, std::ofst
         ATotais.Resolvidos += Resolvido ? 1 : 0;
         ATotais.EmpurroesOtimos += Resolvido && R.EmpurroesOtimos ? 1 : 0;
         ATotais.MovimentosOtimos += Resolvido && R.MovimentosOtimos ? 1 : 0;
+        ATotais.Falhas += Resposta.Falha() ? 1 : 0;
         ATotais.Segundos += R.Segundos;
         ATotais.Nos += R.Nos;
     }
-    return true;
 }
 } // namespace
 
@@ -125,74 +195,64 @@ int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName("kaxo-resolver");
     QCommandLineParser Parser;
     Parser.setApplicationDescription("Resolve os níveis de ficheiros de colecção do Kaxo.");
-    Parser.addHelpOption();
+    const QCommandLineOption Ajuda = Parser.addHelpOption();
     Parser.addPositionalArgument("ficheiros", "Ficheiros de níveis.", "FICHEIRO...");
-    const QCommandLineOption Otimo("otimo", "Menos empurrões, e depois menos movimentos.");
-    const QCommandLineOption SoEmpurroes("so-empurroes",
-                                         "Com --otimo, prova só os empurrões; os movimentos não.");
-    const QCommandLineOption Caracteristicas("caracteristicas",
-                                             "Só a busca no espaço de características.");
-    const QCommandLineOption MelhorPrimeiro("melhor-primeiro",
-                                            "Só a busca do melhor primeiro, empurrão a empurrão.");
-    const QCommandLineOption Tempo("tempo", "Segundos por nível (0: sem limite).", "s", "60");
-    const QCommandLineOption Memoria("memoria", "MiB para as tabelas da busca.", "MiB", "1024");
-    const QCommandLineOption Nos("nos", "Nós por nível (0: sem limite).", "n", "0");
-    const QCommandLineOption Niveis("niveis", "Só estes níveis, por exemplo 3 ou 1-10.", "a-b");
-    const QCommandLineOption Inicio("inicio", "Passos feitos antes de resolver cada nível.",
-                                    "letras");
-    const QCommandLineOption Saida("saida", "Ficheiro das soluções.", "ficheiro", "solucoes.txt");
-    const QCommandLineOption Silencio("sem-progresso", "Não mostra o progresso.");
-    const QCommandLineOption Optimizar(
-        "optimizar", "Encurta as soluções deste ficheiro (linhas N:LETRAS) em vez de resolver.",
-        "solucoes");
-    Parser.addOptions({Otimo, SoEmpurroes, Caracteristicas, MelhorPrimeiro, Tempo, Memoria, Nos,
-                       Niveis, Inicio, Saida, Silencio, Optimizar});
-    Parser.process(Aplicacao);
+    Parser.addOptions({
+        {"otimo", "Menos empurrões, e depois menos movimentos."},
+        {"so-empurroes", "Com --otimo, prova só os empurrões; os movimentos não."},
+        {"optimizar", "Encurta as soluções deste ficheiro (linhas N:LETRAS) em vez de resolver.",
+         "solucoes"},
+        {"caracteristicas", "Só a busca no espaço de características."},
+        {"melhor-primeiro", "Só a busca do melhor primeiro, empurrão a empurrão."},
+        {"tempo", "Segundos por nível (0: sem limite).", "s", "60"},
+        {"memoria", "MiB para as tabelas da busca.", "MiB"},
+        {"nos", "Nós por nível (0: sem limite).", "n", "0"},
+        {"niveis", "Só estes níveis, por exemplo 3 ou 1-10.", "a-b"},
+        {"inicio", "Passos feitos antes de resolver cada nível.", "letras"},
+        {"saida", "Ficheiro das soluções.", "ficheiro", "solucoes.txt"},
+        {"sem-progresso", "Não mostra o progresso."},
+    });
+    if (!Parser.parse(QCoreApplication::arguments())) {
+        Erro(Parser.errorText());
+        return SaidaErro;
+    }
+    if (Parser.isSet(Ajuda))
+        Parser.showHelp(0);
 
     TPedido Pedido;
-    Pedido.Opcoes.Modo = Parser.isSet(Otimo)             ? TModoSolver::msOtimo
-                         : Parser.isSet(Caracteristicas) ? TModoSolver::msCaracteristicas
-                         : Parser.isSet(MelhorPrimeiro)  ? TModoSolver::msMelhorPrimeiro
-                                                         : TModoSolver::msRapido;
-    Pedido.Opcoes.MaxSegundos = Parser.value(Tempo).toDouble();
-    Pedido.Opcoes.MaxBytes = static_cast<std::size_t>(Parser.value(Memoria).toULongLong()) << 20;
-    Pedido.Opcoes.MaxNos = Parser.value(Nos).toULongLong();
-    Pedido.Opcoes.ProvarMovimentos = !Parser.isSet(SoEmpurroes);
-    Pedido.Inicio = Parser.value(Inicio).toStdString();
-    Pedido.Progresso = !Parser.isSet(Silencio);
-    if (Parser.isSet(Niveis) &&
-        !LerIntervalo(Parser.value(Niveis), Pedido.Primeiro, Pedido.Ultimo)) {
-        std::fprintf(stderr, "erro: intervalo de níveis inválido\n");
-        return 2;
-    }
-    if (Parser.positionalArguments().isEmpty() || Pedido.Opcoes.MaxBytes == 0) {
-        Parser.showHelp(2);
-    }
-    if (Parser.isSet(Optimizar)) {
+    if (!LerPedido(Parser, Pedido))
+        return SaidaErro;
+    if (Parser.isSet("optimizar")) {
         TPedidoOtimizacao Otimizacao;
         Otimizacao.Opcoes = Pedido.Opcoes;
-        Otimizacao.Solucoes = Parser.value(Optimizar);
+        Otimizacao.Solucoes = Parser.value("optimizar");
         Otimizacao.Ficheiros = Parser.positionalArguments();
         Otimizacao.Primeiro = Pedido.Primeiro;
         Otimizacao.Ultimo = Pedido.Ultimo;
-        Otimizacao.Saida = Parser.value(Saida);
+        Otimizacao.Saida = Pedido.Saida;
         Otimizacao.Progresso = Pedido.Progresso;
         return TOtimizacaoSolucoes::Executar(Otimizacao);
     }
-    std::ofstream Ficheiro(Parser.value(Saida).toStdString(), std::ios::binary);
-    if (!Ficheiro) {
-        std::fprintf(stderr, "erro: não foi possível escrever %s\n",
-                     qPrintable(Parser.value(Saida)));
-        return 2;
+    std::vector<TFicheiro> Ficheiros;
+    if (!LerFicheiros(Parser.positionalArguments(), Pedido, Ficheiros))
+        return SaidaErro;
+    std::ofstream Saida(Pedido.Saida.toStdString(), std::ios::binary);
+    if (!Saida) {
+        Erro(QString("não foi possível escrever %1").arg(Pedido.Saida));
+        return SaidaErro;
     }
     TTotais Totais;
-    bool Lidos = true;
-    for (const QString& Caminho : Parser.positionalArguments())
-        Lidos = ResolverFicheiro(Caminho, Pedido, Ficheiro, Totais) && Lidos;
+    for (const TFicheiro& Ficheiro : Ficheiros)
+        ResolverFicheiro(Ficheiro, Pedido, Saida, Totais);
     std::printf("Resolvidos %d de %d em %.3f s; nós %llu.\n", Totais.Resolvidos, Totais.Niveis,
                 Totais.Segundos, static_cast<unsigned long long>(Totais.Nos));
     if (Pedido.Opcoes.Modo == TModoSolver::msOtimo)
         std::printf("Provados os menos empurrões em %d, e os menos movimentos em %d.\n",
                     Totais.EmpurroesOtimos, Totais.MovimentosOtimos);
-    return Lidos ? 0 : 1;
+    if (Totais.Falhas > 0) {
+        std::fprintf(stderr, "erro: %d %s pelo jogo\n", Totais.Falhas,
+                     Totais.Falhas == 1 ? "resposta recusada" : "respostas recusadas");
+        return SaidaFalha;
+    }
+    return 0;
 }
