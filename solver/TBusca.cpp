@@ -9,10 +9,10 @@ bool DepoisDe(const std::uint64_t AA, const std::uint64_t AB) {
 } // namespace
 
 TBusca::TBusca(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& AOpcoes,
-               const TLimitesBusca& ALimites)
+               const TLimitesBusca& ALimites, TOrcamentoMemoria* APartilhado)
     : FTabuleiro(ATabuleiro), FOpcoes(AOpcoes), FLimites(ALimites),
-      FOtimo(AOpcoes.Modo == TModoSolver::msOtimo), FOrcamento(AOpcoes.MaxBytes),
-      FTabela(FOrcamento, static_cast<int>(ATabuleiro.CaixotesIniciais().size())),
+      FOtimo(AOpcoes.Modo == TModoSolver::msOtimo), FOrcamento(AOpcoes.MaxBytes, APartilhado),
+      FTabela(FOrcamento, static_cast<int>(ATabuleiro.CaixotesIniciais().size()), &FLimites),
       FEmparelhamento(ATabuleiro, &FLimites), FCongelamento(ATabuleiro),
       FOrdem(ATabuleiro, &FLimites), FCurral(ATabuleiro),
       FImpasse(ATabuleiro, TImpasseCurral::Orcamento, &FLimites) {
@@ -20,9 +20,8 @@ TBusca::TBusca(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& AOpcoes,
     // memory bound: a sixteenth of it, at most 16 MiB; 256 KiB of it for the
     // positions of one small search. Too small a bound goes without them.
     const std::size_t Parte = std::min<std::size_t>(std::size_t{16} << 20, AOpcoes.MaxBytes / 16);
-    FUsarImpasse = !FOtimo && Parte >= (std::size_t{512} << 10) && FOrcamento.Cabe(Parte);
+    FUsarImpasse = !FOtimo && Parte >= (std::size_t{512} << 10) && FOrcamento.Reservar(Parte);
     if (FUsarImpasse) {
-        FOrcamento.Registar(0, Parte);
         FImpasse.LimitarMemoria(Parte - (std::size_t{256} << 10));
     }
     const auto N = static_cast<std::size_t>(ATabuleiro.NumCasas());
@@ -105,7 +104,7 @@ bool TBusca::CriarRaiz() {
     Raiz.Arrumados = static_cast<std::uint16_t>(Arrumados);
     const std::uint32_t Indice = FTabela.Acrescentar(Raiz, FFilhoCompacto.data());
     if (Indice == NoNenhum) {
-        FParagem = TEstadoSolver::esLimiteMemoria;
+        FaltaMemoria();
         return false;
     }
     if (Limite == 0) {
@@ -230,7 +229,7 @@ void TBusca::GerarFilho(std::uint32_t APai, int ACaixote, int ADirecao) {
     }
     const std::uint32_t Novo = FTabela.Acrescentar(Filho, FFilhoCompacto.data());
     if (Novo == NoNenhum) {
-        FParagem = TEstadoSolver::esLimiteMemoria;
+        FaltaMemoria();
         return;
     }
     if (!FOtimo && Limite == 0) {
@@ -380,6 +379,12 @@ bool TBusca::DeveParar() {
     if (FParagem == TEstadoSolver::esSemSolucao)
         FParagem = FLimites.Verificar(FTabela.Tamanho());
     return FParagem != TEstadoSolver::esSemSolucao;
+}
+
+// The table refused a position: the memory bound, unless the limits cut short
+// the rebuilding of its index.
+void TBusca::FaltaMemoria() {
+    FParagem = FTabela.Cortada() ? FLimites.Verificar() : TEstadoSolver::esLimiteMemoria;
 }
 
 // The flag and the clock, between the node counts: a loop that the limits cut

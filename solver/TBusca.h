@@ -29,6 +29,7 @@
 #include "TResultadoSolver.h"
 #include "TTabelaNos.h"
 #include "TTabuleiroSolver.h"
+#include "TVectorBlocos.h"
 
 #include <array>
 #include <chrono>
@@ -37,9 +38,10 @@
 
 class TBusca {
 public:
-    // ALimites: the caller's limits with their clock already running.
+    // ALimites: the caller's limits with their clock already running; APartilhado,
+    // when given, the memory bound this search shares with others.
     TBusca(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& AOpcoes,
-           const TLimitesBusca& ALimites);
+           const TLimitesBusca& ALimites, TOrcamentoMemoria* APartilhado = nullptr);
     TBusca(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& AOpcoes)
         : TBusca(ATabuleiro, AOpcoes, TLimitesBusca(AOpcoes)) {}
 
@@ -66,6 +68,7 @@ private:
     std::uint16_t RegiaoFilho(TCasa ACasa, TCasa APara);
     bool DeveParar();
     bool Interrompida();
+    void FaltaMemoria();
     void GuardarCaminho(std::uint32_t AFinal);
 
     const TTabuleiroSolver& FTabuleiro;
@@ -82,7 +85,9 @@ private:
     TImpasseCurral FImpasse;
     std::vector<TCasa> FBarreiraCurral;
     std::vector<std::pair<int, int>> FRestritos; // the pushes of the chosen PI-corral
-    TVectorGrande<TAberto> FAbertos;
+    // In blocks: a heap of tens of millions would copy itself whole to grow, for
+    // longer than the limits may wait.
+    TVectorBlocos<TAberto> FAbertos;
     TChavesZobrist FChaves{static_cast<std::size_t>(FTabuleiro.NumCasas())};
 
     // Scratch of one expansion, kept to avoid allocation in the loop.

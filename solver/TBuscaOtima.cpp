@@ -9,8 +9,9 @@
 #include <algorithm>
 
 TBuscaOtima::TBuscaOtima(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& AOpcoes,
-                         const TLimitesBusca& ALimites)
-    : FTabuleiro(ATabuleiro), FOpcoes(AOpcoes), FLimites(ALimites), FOrcamento(AOpcoes.MaxBytes),
+                         const TLimitesBusca& ALimites, TOrcamentoMemoria* APartilhado)
+    : FTabuleiro(ATabuleiro), FOpcoes(AOpcoes), FLimites(ALimites),
+      FOrcamento(AOpcoes.MaxBytes, APartilhado),
       FImpasse(ATabuleiro, TImpasseCurral::Orcamento, &FLimites) {
     // The small corral searches and their verdicts take a sixteenth of the bound,
     // at most 16 MiB, as in the fast mode; every search of the call shares them.

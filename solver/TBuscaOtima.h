@@ -32,9 +32,10 @@
 
 class TBuscaOtima {
 public:
-    // ALimites: the caller's limits with their clock already running.
+    // ALimites: the caller's limits with their clock already running; APartilhado,
+    // when given, the memory bound of the whole call.
     TBuscaOtima(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& AOpcoes,
-                const TLimitesBusca& ALimites);
+                const TLimitesBusca& ALimites, TOrcamentoMemoria* APartilhado = nullptr);
     TBuscaOtima(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& AOpcoes)
         : TBuscaOtima(ATabuleiro, AOpcoes, TLimitesBusca(AOpcoes)) {}
 

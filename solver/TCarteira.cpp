@@ -33,10 +33,14 @@ struct TCorrida {
 
     template <class TMotor>
     void Correr(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& AOpcoes,
-                const TLimitesBusca& ALimites, TParte& AParte, int ANumero) {
-        TMotor Motor(ATabuleiro, AOpcoes, ALimites);
-        AParte.Resultado = Motor.Procurar();
-        AParte.Empurroes = Motor.Empurroes();
+                const TLimitesBusca& ALimites, TOrcamentoMemoria& AOrcamento, TParte& AParte,
+                int ANumero) {
+        {
+            // The search's tables go back to the shared bound as it ends.
+            TMotor Motor(ATabuleiro, AOpcoes, ALimites, &AOrcamento);
+            AParte.Resultado = Motor.Procurar();
+            AParte.Empurroes = Motor.Empurroes();
+        }
         if (Decisivo(AParte.Resultado.Estado)) {
             int Nenhum = -1;
             Primeiro.compare_exchange_strong(Nenhum, ANumero);
@@ -52,25 +56,26 @@ struct TCorrida {
 
 TResultadoSolver TCarteira::Procurar(const TTabuleiroSolver& ATabuleiro,
                                      const TOpcoesSolver& AOpcoes, const TLimitesBusca& ALimites,
+                                     TOrcamentoMemoria& AOrcamento,
                                      std::vector<std::pair<TCasa, int>>& AEmpurroes) {
     TCorrida Corrida;
-    TOpcoesSolver Cada = AOpcoes;
-    Cada.MaxBytes = AOpcoes.MaxBytes / 2;
     const TLimitesBusca LimitesCada = ALimites.ComBandeira(&Corrida.Parar);
     TParte Partes[2];
     std::thread Primeira;
     std::thread Segunda;
     try {
-        Primeira = std::thread(
-            [&] { Corrida.Correr<TFessBusca>(ATabuleiro, Cada, LimitesCada, Partes[0], 0); });
-        Segunda = std::thread(
-            [&] { Corrida.Correr<TBusca>(ATabuleiro, Cada, LimitesCada, Partes[1], 1); });
+        Primeira = std::thread([&] {
+            Corrida.Correr<TFessBusca>(ATabuleiro, AOpcoes, LimitesCada, AOrcamento, Partes[0], 0);
+        });
+        Segunda = std::thread([&] {
+            Corrida.Correr<TBusca>(ATabuleiro, AOpcoes, LimitesCada, AOrcamento, Partes[1], 1);
+        });
     } catch (const std::system_error&) {
         // No threads to be had: the feature-space search alone, in this one.
         Corrida.Parar = true;
         if (Primeira.joinable())
             Primeira.join();
-        TFessBusca Busca(ATabuleiro, AOpcoes, ALimites);
+        TFessBusca Busca(ATabuleiro, AOpcoes, ALimites, &AOrcamento);
         const TResultadoSolver Resultado = Busca.Procurar();
         AEmpurroes = Busca.Empurroes();
         return Resultado;
@@ -101,7 +106,6 @@ TResultadoSolver TCarteira::Procurar(const TTabuleiroSolver& ATabuleiro,
         Resultado.Estado = Paragem(Partes[0].Resultado.Estado, Partes[1].Resultado.Estado, Visto);
     }
     Resultado.Nos = Partes[0].Resultado.Nos + Partes[1].Resultado.Nos;
-    Resultado.BytesPico = Partes[0].Resultado.BytesPico + Partes[1].Resultado.BytesPico;
     return Resultado;
 }
 

@@ -1,11 +1,13 @@
 // Two searches at once, one on each core: the feature-space search, strong on
 // large levels with goal rooms, and the best-first search, strong on small tight
 // ones. The first that answers for good (a solution, or a proof that there is
-// none) stops the other; each gets half the memory bound.
+// none) stops the other. Both draw on one memory bound, and what a search holds
+// goes back to it when it stops, for the other to use.
 #pragma once
 
 #include "TLimitesBusca.h"
 #include "TOpcoesSolver.h"
+#include "TOrcamentoMemoria.h"
 #include "TResultadoSolver.h"
 #include "TTabuleiroSolver.h"
 
@@ -15,9 +17,11 @@
 class TCarteira {
 public:
     // On success AEmpurroes holds the pushes, as (square left by the crate, direction).
-    // ALimites: the caller's limits with their clock already running.
+    // ALimites: the caller's limits with their clock already running; AOrcamento:
+    // the bound the two searches share.
     static TResultadoSolver Procurar(const TTabuleiroSolver& ATabuleiro,
                                      const TOpcoesSolver& AOpcoes, const TLimitesBusca& ALimites,
+                                     TOrcamentoMemoria& AOrcamento,
                                      std::vector<std::pair<TCasa, int>>& AEmpurroes);
 
     // Without a decisive answer, why the two searches stopped: AUma and AOutra are

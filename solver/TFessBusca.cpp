@@ -1,27 +1,26 @@
 #include "TFessBusca.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
-using TEntrada = std::pair<std::uint64_t, std::uint32_t>;
-
-bool MaisTarde(const TEntrada& AA, const TEntrada& AB) {
-    return AA.first > AB.first;
+bool MaisTarde(std::uint64_t AA, std::uint64_t AB) {
+    return AA > AB;
 }
 
 // The top of the heap gets a new key and sinks to its place: one pass instead of
 // a pop and a push. A smaller key stays on top, as it must.
-void MudarTopo(TVectorGrande<TEntrada>& AMonte, std::uint64_t AChave) {
+void MudarTopo(TVectorBlocos<std::uint64_t>& AMonte, std::uint64_t AChave) {
     const std::size_t N = AMonte.size();
-    const TEntrada Topo{AChave, AMonte[0].second};
+    const std::uint64_t Topo = AChave;
     std::size_t I = 0;
     for (;;) {
         std::size_t Menor = 2 * I + 1;
         if (Menor >= N)
             break;
-        if (Menor + 1 < N && AMonte[Menor + 1].first < AMonte[Menor].first)
+        if (Menor + 1 < N && AMonte[Menor + 1] < AMonte[Menor])
             ++Menor;
-        if (AMonte[Menor].first >= Topo.first)
+        if (AMonte[Menor] >= Topo)
             break;
         AMonte[I] = AMonte[Menor];
         I = Menor;
@@ -31,9 +30,10 @@ void MudarTopo(TVectorGrande<TEntrada>& AMonte, std::uint64_t AChave) {
 } // namespace
 
 TFessBusca::TFessBusca(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& AOpcoes,
-                       const TLimitesBusca& ALimites)
-    : FTabuleiro(ATabuleiro), FOpcoes(AOpcoes), FLimites(ALimites), FOrcamento(AOpcoes.MaxBytes),
-      FTabela(FOrcamento, static_cast<int>(ATabuleiro.CaixotesIniciais().size())),
+                       const TLimitesBusca& ALimites, TOrcamentoMemoria* APartilhado)
+    : FTabuleiro(ATabuleiro), FOpcoes(AOpcoes), FLimites(ALimites),
+      FOrcamento(AOpcoes.MaxBytes, APartilhado),
+      FTabela(FOrcamento, static_cast<int>(ATabuleiro.CaixotesIniciais().size()), &FLimites),
       FEmparelhamento(ATabuleiro, &FLimites), FCongelamento(ATabuleiro),
       FOrdem(ATabuleiro, &FLimites), FCurral(ATabuleiro), FGerador(ATabuleiro, &FLimites) {
     const auto N = static_cast<std::size_t>(ATabuleiro.NumCasas());
@@ -106,7 +106,7 @@ bool TFessBusca::CriarRaiz() {
     Raiz.Arrumados = static_cast<std::uint16_t>(Arrumados);
     const std::uint32_t Indice = FTabela.Acrescentar(Raiz, FFilhoCompacto.data());
     if (Indice == NoNenhum || !FOrcamento.Garantir(FInfo, 1)) {
-        FParagem = TEstadoSolver::esLimiteMemoria;
+        FaltaMemoria();
         return false;
     }
     FInfo.push_back(TInfo{0, 0, 0, 0, 0, 0, static_cast<std::uint8_t>(std::min(Regioes, 255))});
@@ -131,7 +131,7 @@ bool TFessBusca::TomarMovimento(TCelula& ACelula) {
         auto& Monte = FCelulas[NumeroCelula].Monte;
         if (Monte.empty())
             return false;
-        const std::uint32_t Indice = Monte.front().second;
+        const auto Indice = static_cast<std::uint32_t>(Monte.front());
         const auto Seguinte = [&] {
             if (FInfo[Indice].ProximaMacro < FInfo[Indice].FimMacro) {
                 MudarTopo(Monte, ChaveMonte(Indice));
@@ -200,13 +200,8 @@ bool TFessBusca::GerarMacros(std::uint32_t AIndice) {
     Descarregar();
     FNovas.resize(Validas);
     Aconselhar(No, FInfo[AIndice], FNovas.data(), static_cast<int>(FNovas.size()));
-    std::stable_sort(FNovas.begin(), FNovas.end(), [](const TMacro& A, const TMacro& B) {
-        if (A.Peso != B.Peso)
-            return A.Peso < B.Peso;
-        if (A.Limite != B.Limite)
-            return A.Limite < B.Limite;
-        return A.Empurroes < B.Empurroes;
-    });
+    if (!OrdenarMacros())
+        return false;
     if (!FOrcamento.Garantir(FMacros, FMacros.size() + FNovas.size())) {
         FParagem = TEstadoSolver::esLimiteMemoria;
         return false;
@@ -220,6 +215,42 @@ bool TFessBusca::GerarMacros(std::uint32_t AIndice) {
                            static_cast<std::uint16_t>(Macro.Caixote | Macro.Peso << 15),
                            Macro.Regioes});
     return true;
+}
+
+// Fewest unrecommended moves first, then the lowest bound, then the fewest pushes,
+// in the order made among equals. A position of a large open board has millions
+// of macros, which one sort would take most of a second to order: those are
+// ordered one key at a time, the least first, each pass a stable counting sort,
+// which gives the very same order, with a look at the limits between passes.
+bool TFessBusca::OrdenarMacros() {
+    if (FNovas.size() <= (std::size_t{1} << 15)) {
+        std::stable_sort(FNovas.begin(), FNovas.end(), [](const TMacro& A, const TMacro& B) {
+            if (A.Peso != B.Peso)
+                return A.Peso < B.Peso;
+            if (A.Limite != B.Limite)
+                return A.Limite < B.Limite;
+            return A.Empurroes < B.Empurroes;
+        });
+        return true;
+    }
+    const auto Passagem = [&](auto AChave) {
+        if (Interrompida())
+            return false;
+        FContagemChaves.assign(std::size_t{1} << 16, 0);
+        for (const TMacro& Macro : FNovas)
+            ++FContagemChaves[AChave(Macro)];
+        std::uint32_t Inicio = 0;
+        for (std::uint32_t& Contagem : FContagemChaves)
+            Inicio += std::exchange(Contagem, Inicio);
+        FOrdenadas.resize(FNovas.size());
+        for (const TMacro& Macro : FNovas)
+            FOrdenadas[FContagemChaves[AChave(Macro)]++] = Macro;
+        FNovas.swap(FOrdenadas);
+        return true;
+    };
+    return Passagem([](const TMacro& M) { return M.Empurroes; }) &&
+           Passagem([](const TMacro& M) { return M.Limite; }) &&
+           Passagem([](const TMacro& M) { return std::uint16_t{M.Peso}; });
 }
 
 // Each advisor recommends at most one macro, which then costs nothing: the one
@@ -273,7 +304,7 @@ void TFessBusca::Juntar(std::uint32_t AIndice) {
         FParagem = TEstadoSolver::esLimiteMemoria;
         return;
     }
-    Monte.emplace_back(ChaveMonte(AIndice), AIndice);
+    Monte.push_back(ChaveMonte(AIndice));
     std::push_heap(Monte.begin(), Monte.end(), MaisTarde);
 }
 
@@ -297,7 +328,7 @@ void TFessBusca::AplicarMacro(std::uint32_t APai, const TMacroGuardada& AMacro) 
     Filho.Limite = AMacro.Limite;
     const std::uint32_t Novo = FTabela.Acrescentar(Filho, FFilhoCompacto.data());
     if (Novo == NoNenhum || !FOrcamento.Garantir(FInfo, FInfo.size() + 1)) {
-        FParagem = TEstadoSolver::esLimiteMemoria;
+        FaltaMemoria();
         return;
     }
     FInfo.push_back(TInfo{FInfo[APai].Peso + (AMacro.CaixotePeso >> 15), 0, 0, AMacro.Para, 0, 0,
@@ -371,6 +402,12 @@ bool TFessBusca::DeveParar() {
     if (FParagem == TEstadoSolver::esSemSolucao)
         FParagem = FLimites.Verificar(FTabela.Tamanho());
     return FParagem != TEstadoSolver::esSemSolucao;
+}
+
+// The table refused a position: the memory bound, unless the limits cut short
+// the rebuilding of its index.
+void TFessBusca::FaltaMemoria() {
+    FParagem = FTabela.Cortada() ? FLimites.Verificar() : TEstadoSolver::esLimiteMemoria;
 }
 
 // The flag and the clock, between the node counts: a loop that the limits cut

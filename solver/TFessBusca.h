@@ -32,9 +32,10 @@
 
 class TFessBusca {
 public:
-    // ALimites: the caller's limits with their clock already running.
+    // ALimites: the caller's limits with their clock already running; APartilhado,
+    // when given, the memory bound this search shares with others.
     TFessBusca(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& AOpcoes,
-               const TLimitesBusca& ALimites);
+               const TLimitesBusca& ALimites, TOrcamentoMemoria* APartilhado = nullptr);
     TFessBusca(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& AOpcoes)
         : TFessBusca(ATabuleiro, AOpcoes, TLimitesBusca(AOpcoes)) {}
 
@@ -62,12 +63,15 @@ private:
         std::uint8_t Regioes;
     };
     struct TCelula {
-        TVectorGrande<std::pair<std::uint64_t, std::uint32_t>> Monte; // min-heap of positions
+        // Min-heap of the positions' keys, each of which ends in the position's
+        // index; in blocks, so that it never copies itself whole to grow.
+        TVectorBlocos<std::uint64_t> Monte;
     };
 
     bool CriarRaiz();
     bool TomarMovimento(TCelula& ACelula);
     bool GerarMacros(std::uint32_t AIndice);
+    bool OrdenarMacros();
     void Aconselhar(const TNo& ANo, const TInfo& AInfo, TMacro* AMacros, int ANum);
     std::uint64_t ChaveMonte(std::uint32_t AIndice) const;
     void Juntar(std::uint32_t AIndice);
@@ -79,6 +83,7 @@ private:
     void Inundar(TCasa ADe, std::vector<std::uint32_t>& AMarcas, std::uint32_t AMarca);
     bool DeveParar();
     bool Interrompida();
+    void FaltaMemoria();
     bool GuardarCaminho(std::uint32_t AFinal);
 
     const TTabuleiroSolver& FTabuleiro;
@@ -108,6 +113,8 @@ private:
     std::vector<std::uint16_t> FFilhoCompacto;
     std::vector<std::pair<int, int>> FRestritos;
     std::vector<TMacro> FNovas;
+    std::vector<TMacro> FOrdenadas;             // scratch of OrdenarMacros
+    std::vector<std::uint32_t> FContagemChaves; // scratch of OrdenarMacros
 
     TEstadoSolver FParagem = TEstadoSolver::esSemSolucao;
     std::uint32_t FSolucao = NoNenhum;

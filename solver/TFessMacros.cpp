@@ -18,7 +18,7 @@ TFessMacros::TFessMacros(const TTabuleiroSolver& ATabuleiro, TLimitesBusca* ALim
 template <class F>
 void TFessMacros::Percorrer(std::vector<std::uint8_t>& AOcupada,
                             const std::vector<std::uint32_t>& AVisita, std::uint32_t AMarca,
-                            TCasa ACaixote, std::uint8_t APrimeiras, F&& AVisitar) {
+                            TCasa ACaixote, std::uint8_t APrimeiras, bool AVigiar, F&& AVisitar) {
     ++FMarcaEstado;
     FFilaEstados.clear();
     const auto Juntar = [&](TCasa ACasa, int ADirecao, std::int32_t APai, int AEmpurroes) {
@@ -43,6 +43,9 @@ void TFessMacros::Percorrer(std::vector<std::uint8_t>& AOcupada,
     AOcupada[ACaixote] = 0;
     FArticulacoes.Construir(AOcupada);
     for (std::size_t I = 0; I < FFilaEstados.size(); ++I) {
+        // One crate on a large open board has a few hundred thousand states.
+        if (AVigiar && (I & 1023) == 1023 && FLimites != nullptr && FLimites->Parar())
+            break;
         const std::int32_t Estado = FFilaEstados[I];
         if (FCoberto[Estado] == FMarcaEstado)
             continue;
@@ -90,7 +93,7 @@ void TFessMacros::Gerar(std::vector<std::uint8_t>& AOcupada,
         }
         const TCasa Origem = ACaixotes[K];
         MarcaVisto = FMarcaEstado + 1; // one mark per crate, unique as the state mark
-        Percorrer(AOcupada, AVisita, AMarca, Origem, Primeiras,
+        Percorrer(AOcupada, AVisita, AMarca, Origem, Primeiras, true,
                   [&](std::int32_t AEstado, std::uint16_t AMenor) {
                       const TCasa Casa = AEstado / 4;
                       if (FVistoMarca[Casa] != MarcaVisto) {
@@ -123,7 +126,7 @@ bool TFessMacros::Empurroes(std::vector<std::uint8_t>& AOcupada,
                             TCasa ACaixote, TCasa APara, std::uint16_t AJogador,
                             std::vector<std::pair<TCasa, int>>& ASaida) {
     std::int32_t Final = -1;
-    Percorrer(AOcupada, AVisita, AMarca, ACaixote, 0xF,
+    Percorrer(AOcupada, AVisita, AMarca, ACaixote, 0xF, false,
               [&](std::int32_t AEstado, std::uint16_t AMenor) {
                   if (Final < 0 && AEstado / 4 == APara && AMenor == AJogador)
                       Final = AEstado;

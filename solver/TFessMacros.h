@@ -48,9 +48,11 @@ public:
 private:
     // Breadth-first over (crate square, side of the last push) for the crate at
     // ACaixote; calls AVisitar(estado, menor casa da regiao) once per state, in order.
+    // With AVigiar the limits may cut it short (never while a solution is written).
     template <class F>
     void Percorrer(std::vector<std::uint8_t>& AOcupada, const std::vector<std::uint32_t>& AVisita,
-                   std::uint32_t AMarca, TCasa ACaixote, std::uint8_t APrimeiras, F&& AVisitar);
+                   std::uint32_t AMarca, TCasa ACaixote, std::uint8_t APrimeiras, bool AVigiar,
+                   F&& AVisitar);
 
     const TTabuleiroSolver& FTabuleiro;
     TLimitesBusca* FLimites;

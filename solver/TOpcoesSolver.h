@@ -12,10 +12,18 @@ enum class TModoSolver : std::uint8_t {
     msMelhorPrimeiro,  // any solution, by the best-first push search alone
 };
 
+// The machine's physical memory in bytes, 0 where it cannot be read.
+std::size_t MemoriaFisica();
+
+// The default bound of a solver call: a quarter of the physical memory, at least
+// 1 GiB (1 GiB where the memory cannot be read). A caller that shares the machine
+// with other work, or wants the same answer everywhere, sets its own.
+std::size_t MemoriaPorOmissao();
+
 struct TOpcoesSolver {
     TModoSolver Modo = TModoSolver::msRapido;
     double MaxSegundos = 60.0;                   // 0 or less: no time limit
-    std::size_t MaxBytes = std::size_t{1} << 30; // bound of the search tables
+    std::size_t MaxBytes = MemoriaPorOmissao();  // bound of the board's and the searches' tables
     std::uint64_t MaxNos = 0;                    // 0: no node budget
     const std::atomic<bool>* Cancelar = nullptr; // raised by another thread to stop the search
     // Optimal mode: after the fewest pushes, prove the fewest moves among them too;

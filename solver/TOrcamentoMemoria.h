@@ -1,17 +1,31 @@
-// The memory bound of one search. Every growing table asks here before it grows;
-// a growth that would pass the bound, counting the moment when the old and the
-// new block are both alive, is refused and the search stops cleanly instead.
+// The memory bound of a solver call. Every growing table asks here before it grows;
+// a growth that would pass the bound, counting the moment when the old and the new
+// block are both alive, is refused and the search stops cleanly instead.
+//
+// A search may take its memory from a bound that others share: the fast mode's two
+// searches draw on one bound, and what a search holds goes back to it when the
+// search ends, so that the one still running can use it. The counts are atomic,
+// since the two run on their own threads.
 #pragma once
 
 #include "TVectorBlocos.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstddef>
 #include <vector>
 
 class TOrcamentoMemoria {
 public:
-    explicit TOrcamentoMemoria(std::size_t AMaxBytes) : FMax(AMaxBytes) {}
+    // With APartilhado, a part of that bound, held to AMaxBytes of it as well.
+    explicit TOrcamentoMemoria(std::size_t AMaxBytes, TOrcamentoMemoria* APartilhado = nullptr)
+        : FMax(AMaxBytes), FPartilhado(APartilhado) {}
+    TOrcamentoMemoria(const TOrcamentoMemoria&) = delete;
+    TOrcamentoMemoria& operator=(const TOrcamentoMemoria&) = delete;
+    ~TOrcamentoMemoria() {
+        if (FPartilhado != nullptr)
+            FPartilhado->Libertar(FUsados);
+    }
 
     // Makes room for ANecessarios elements in AVector; false when the bound forbids it.
     template <class V> bool Garantir(V& AVector, std::size_t ANecessarios) {
@@ -20,12 +34,13 @@ public:
         if (ANecessarios <= Actual)
             return true;
         std::size_t Nova = std::max(ANecessarios, Actual * 2);
-        if (!Cabe(Nova * sizeof(T)))
+        if (!Reservar(Nova * sizeof(T))) {
             Nova = std::max(ANecessarios, Actual + Actual / 8);
-        if (!Cabe(Nova * sizeof(T)))
-            return false;
-        Registar(Actual * sizeof(T), Nova * sizeof(T));
+            if (!Reservar(Nova * sizeof(T)))
+                return false;
+        }
         AVector.reserve(Nova);
+        Libertar(Actual * sizeof(T));
         return true;
     }
 
@@ -34,30 +49,61 @@ public:
         const std::size_t Bytes = AVector.BytesPara(ANecessarios);
         if (Bytes == 0)
             return true;
-        if (!Cabe(Bytes))
+        if (!Reservar(Bytes))
             return false;
-        Registar(0, Bytes);
         AVector.reserve(ANecessarios);
         return true;
     }
 
-    // For a block that is rebuilt whole: can a new one of ABytes live next to the old?
-    bool Cabe(std::size_t ABytes) const { return FUsados + ABytes <= FMax; }
-
-    // The old block of AAntes bytes is replaced by one of ADepois; both lived for a moment.
-    void Registar(std::size_t AAntes, std::size_t ADepois) {
-        FPico = std::max(FPico, FUsados + ADepois);
-        FUsados = FUsados - AAntes + ADepois;
+    // Counts ABytes more, when they fit under the bound (and under the shared one).
+    bool Reservar(std::size_t ABytes) {
+        if (FPartilhado != nullptr && !FPartilhado->Reservar(ABytes))
+            return false;
+        std::size_t Usados = FUsados.load(std::memory_order_relaxed);
+        do {
+            if (ABytes > FMax - std::min(FMax, Usados)) {
+                if (FPartilhado != nullptr)
+                    FPartilhado->Libertar(ABytes);
+                return false;
+            }
+        } while (!FUsados.compare_exchange_weak(Usados, Usados + ABytes));
+        std::size_t Pico = FPico.load(std::memory_order_relaxed);
+        while (Usados + ABytes > Pico && !FPico.compare_exchange_weak(Pico, Usados + ABytes)) {
+        }
+        return true;
     }
 
-    // ABytes of tables that were freed whole.
-    void Libertar(std::size_t ABytes) { FUsados -= std::min(ABytes, FUsados); }
+    // ABytes of tables that were freed, never more than are counted.
+    void Libertar(std::size_t ABytes) {
+        std::size_t Usados = FUsados.load(std::memory_order_relaxed);
+        while (!FUsados.compare_exchange_weak(Usados, Usados - std::min(ABytes, Usados))) {
+        }
+        if (FPartilhado != nullptr)
+            FPartilhado->Libertar(std::min(ABytes, Usados));
+    }
 
-    std::size_t Usados() const { return FUsados; }
-    std::size_t Pico() const { return FPico; }
+    // For a block that is rebuilt whole: could a new one of ABytes live next to the
+    // old? Only a hint when the bound is shared: Reservar decides.
+    bool Cabe(std::size_t ABytes) const {
+        return ABytes <= FMax - std::min(FMax, Usados()) &&
+               (FPartilhado == nullptr || FPartilhado->Cabe(ABytes));
+    }
+
+    // The old block of AAntes bytes is replaced by one of ADepois; both lived for a
+    // moment. False, with nothing counted, when the new one does not fit.
+    bool Registar(std::size_t AAntes, std::size_t ADepois) {
+        if (!Reservar(ADepois))
+            return false;
+        Libertar(AAntes);
+        return true;
+    }
+
+    std::size_t Usados() const { return FUsados.load(std::memory_order_relaxed); }
+    std::size_t Pico() const { return FPico.load(std::memory_order_relaxed); }
 
 private:
     std::size_t FMax;
-    std::size_t FUsados = 0;
-    std::size_t FPico = 0;
+    TOrcamentoMemoria* FPartilhado = nullptr;
+    std::atomic<std::size_t> FUsados{0};
+    std::atomic<std::size_t> FPico{0};
 };

@@ -32,10 +32,14 @@ TOrdemEnchimento::TOrdemEnchimento(const TTabuleiroSolver& ATabuleiro, TLimitesB
 // start of the level, which is any floor square joined to its own start. With
 // AQualquerRegiao the full targets do not stop the walk, which then only ranks
 // the squares: which of them are free is for Retiravel to see.
-std::vector<int> TOrdemEnchimento::DistanciasJogador(const std::vector<std::uint8_t>& ACheio,
-                                                     bool AQualquerRegiao) const {
-    std::vector<int> Distancia(FTabuleiro.NumCasas(), -1);
-    std::vector<TCasa> Fila;
+const std::vector<int>& TOrdemEnchimento::DistanciasJogador(const std::vector<std::uint8_t>& ACheio,
+                                                            bool AQualquerRegiao) {
+    // Kept between calls: on a large board a new one for each target taken out
+    // would cost its page faults every time.
+    std::vector<int>& Distancia = FDistancia;
+    Distancia.assign(FTabuleiro.NumCasas(), -1);
+    std::vector<TCasa>& Fila = FFila;
+    Fila.clear();
     const TCasa Inicio = FTabuleiro.JogadorInicial();
     Fila.push_back(Inicio);
     Distancia[Inicio] = 0;

@@ -25,9 +25,11 @@ public:
 private:
     int Retiravel(const std::vector<std::uint8_t>& ACheio,
                   const std::vector<int>& ADistancia) const;
-    std::vector<int> DistanciasJogador(const std::vector<std::uint8_t>& ACheio,
-                                       bool AQualquerRegiao) const;
+    const std::vector<int>& DistanciasJogador(const std::vector<std::uint8_t>& ACheio,
+                                              bool AQualquerRegiao);
 
     const TTabuleiroSolver& FTabuleiro;
-    std::vector<TCasa> FOrdem; // targets, the first to fill first
+    std::vector<TCasa> FOrdem;   // targets, the first to fill first
+    std::vector<int> FDistancia; // scratch of DistanciasJogador
+    std::vector<TCasa> FFila;
 };

@@ -88,18 +88,19 @@ bool Defeituoso(const TTabuleiroSolver& ATabuleiro, TEstadoSolver& AEstado) {
     return true;
 }
 
-// The push distances, one per square and target, live outside the tables that
-// grow; a board whose distances alone pass the bound is not searched.
-bool DistanciasCabem(const TTabuleiroSolver& ATabuleiro, std::size_t AMaxBytes) {
+// The board's tables, one push distance per square and target above all, count
+// against the bound like the search's own: a board whose tables alone pass it is
+// not searched.
+bool ReservarTabuleiro(const TTabuleiroSolver& ATabuleiro, TOrcamentoMemoria& AOrcamento) {
     const std::size_t Casas = static_cast<std::size_t>(ATabuleiro.NumCasas());
-    return ATabuleiro.Destinos().size() * Casas * sizeof(std::uint16_t) <= AMaxBytes;
+    return AOrcamento.Reservar((ATabuleiro.Destinos().size() + 2) * Casas * sizeof(std::uint16_t));
 }
 
 // The answers given before any search: a board past the search's indexes, an
 // invalid level, a board without crates, distances past the bound, a set-up that
 // the limits stopped. False, with the board ready, when the level is to be searched.
-bool RespostaSemBusca(const std::vector<std::string>& ALinhas, const TOpcoesSolver& AOpcoes,
-                      TLimitesBusca& ALimites, TTabuleiroSolver& ATabuleiro,
+bool RespostaSemBusca(const std::vector<std::string>& ALinhas, TLimitesBusca& ALimites,
+                      TOrcamentoMemoria& AOrcamento, TTabuleiroSolver& ATabuleiro,
                       TEstadoSolver& AEstado) {
     if (TSolver::Recusado(ALinhas, AEstado))
         return true;
@@ -109,7 +110,7 @@ bool RespostaSemBusca(const std::vector<std::string>& ALinhas, const TOpcoesSolv
         AEstado = TEstadoSolver::esSemSolucao;
         return true;
     }
-    if (!DistanciasCabem(ATabuleiro, AOpcoes.MaxBytes)) {
+    if (!ReservarTabuleiro(ATabuleiro, AOrcamento)) {
         AEstado = TEstadoSolver::esLimiteMemoria;
         return true;
     }
@@ -121,23 +122,23 @@ bool RespostaSemBusca(const std::vector<std::string>& ALinhas, const TOpcoesSolv
 }
 
 TResultadoSolver Procurar(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& AOpcoes,
-                          const TLimitesBusca& ALimites,
+                          const TLimitesBusca& ALimites, TOrcamentoMemoria& AOrcamento,
                           std::vector<std::pair<TCasa, int>>& AEmpurroes) {
     if (AOpcoes.Modo == TModoSolver::msRapido)
-        return TCarteira::Procurar(ATabuleiro, AOpcoes, ALimites, AEmpurroes);
+        return TCarteira::Procurar(ATabuleiro, AOpcoes, ALimites, AOrcamento, AEmpurroes);
     if (AOpcoes.Modo == TModoSolver::msCaracteristicas) {
-        TFessBusca Busca(ATabuleiro, AOpcoes, ALimites);
+        TFessBusca Busca(ATabuleiro, AOpcoes, ALimites, &AOrcamento);
         const TResultadoSolver Resultado = Busca.Procurar();
         AEmpurroes = Busca.Empurroes();
         return Resultado;
     }
     if (AOpcoes.Modo == TModoSolver::msOtimo) {
-        TBuscaOtima Busca(ATabuleiro, AOpcoes, ALimites);
+        TBuscaOtima Busca(ATabuleiro, AOpcoes, ALimites, &AOrcamento);
         const TResultadoSolver Resultado = Busca.Procurar();
         AEmpurroes = Busca.Empurroes();
         return Resultado;
     }
-    TBusca Busca(ATabuleiro, AOpcoes, ALimites);
+    TBusca Busca(ATabuleiro, AOpcoes, ALimites, &AOrcamento);
     const TResultadoSolver Resultado = Busca.Procurar();
     AEmpurroes = Busca.Empurroes();
     return Resultado;
@@ -168,13 +169,14 @@ TResultadoSolver TSolver::Resolver(const std::vector<std::string>& ALinhas,
                                    const TOpcoesSolver& AOpcoes) {
     const auto Inicio = std::chrono::steady_clock::now();
     TLimitesBusca Limites(AOpcoes);
+    TOrcamentoMemoria Orcamento(AOpcoes.MaxBytes);
     TResultadoSolver Resultado;
     TTabuleiroSolver Tabuleiro;
-    if (!RespostaSemBusca(ALinhas, AOpcoes, Limites, Tabuleiro, Resultado.Estado)) {
+    if (!RespostaSemBusca(ALinhas, Limites, Orcamento, Tabuleiro, Resultado.Estado)) {
         // Before the search, while the limits leave time for it.
         const int Inicial = LimiteInicial(Tabuleiro, Limites);
         std::vector<std::pair<TCasa, int>> Empurroes;
-        Resultado = Procurar(Tabuleiro, AOpcoes, Limites, Empurroes);
+        Resultado = Procurar(Tabuleiro, AOpcoes, Limites, Orcamento, Empurroes);
         Resultado.LimiteInicial = Inicial;
         if (Resultado.Estado == TEstadoSolver::esResolvido) {
             Resultado.Solucao = Escrever(Tabuleiro, Empurroes);
@@ -185,6 +187,7 @@ TResultadoSolver TSolver::Resolver(const std::vector<std::string>& ALinhas,
                 Resultado.Estado = TEstadoSolver::esSolucaoRecusada;
         }
     }
+    Resultado.BytesPico = Orcamento.Pico();
     Resultado.Segundos =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - Inicio).count();
     return Resultado;

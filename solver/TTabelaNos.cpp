@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-TTabelaNos::TTabelaNos(TOrcamentoMemoria& AOrcamento, int ANumCaixotes)
-    : FOrcamento(AOrcamento), FNumCaixotes(static_cast<std::size_t>(ANumCaixotes)) {}
+TTabelaNos::TTabelaNos(TOrcamentoMemoria& AOrcamento, int ANumCaixotes, TLimitesBusca* ALimites)
+    : FOrcamento(AOrcamento), FLimites(ALimites),
+      FNumCaixotes(static_cast<std::size_t>(ANumCaixotes)) {}
 
 std::uint32_t TTabelaNos::Procurar(std::uint64_t AChave, const std::uint16_t* ACaixotes,
                                    std::uint16_t AJogador) const {
@@ -32,7 +33,7 @@ std::uint32_t TTabelaNos::Acrescentar(const TNo& ANo, const std::uint16_t* ACaix
     const auto Indice = static_cast<std::uint32_t>(FNos.size());
     FNos.push_back(ANo);
     FCaixotes.insert(FCaixotes.end(), ACaixotes, ACaixotes + FNumCaixotes);
-    Indexar(Indice);
+    Indexar(FIndice, ANo.Chave, Indice);
     return Indice;
 }
 
@@ -42,24 +43,33 @@ bool TTabelaNos::Iguais(std::uint32_t AIndice, const std::uint16_t* ACaixotes,
            std::equal(ACaixotes, ACaixotes + FNumCaixotes, Caixotes(AIndice));
 }
 
+// The new index is built beside the old one, which stays in use if the limits
+// cut the rebuild short; both are counted while both are alive.
 bool TTabelaNos::AlargarIndice() {
-    const std::size_t Novo = std::max<std::size_t>(FIndice.size() * 2, 1024);
-    const std::size_t BytesNovos = Novo * sizeof(std::uint64_t);
-    if (!FOrcamento.Cabe(BytesNovos))
+    const std::size_t Tamanho = std::max<std::size_t>(FIndice.size() * 2, 1024);
+    const std::size_t BytesNovos = Tamanho * sizeof(std::uint64_t);
+    if (!FOrcamento.Reservar(BytesNovos))
         return false;
-    FOrcamento.Registar(FIndice.size() * sizeof(std::uint64_t), BytesNovos);
-    FIndice.assign(Novo, 0);
-    FIndice.shrink_to_fit();
-    for (std::uint32_t I = 0; I < FNos.size(); ++I)
-        Indexar(I);
+    TVectorGrande<std::uint64_t> Novo(Tamanho, 0);
+    for (std::uint32_t I = 0; I < FNos.size(); ++I) {
+        if ((I & 0xFFFF) == 0xFFFF && FLimites != nullptr && FLimites->Parar()) {
+            FCortada = true;
+            Novo = {};
+            FOrcamento.Libertar(BytesNovos);
+            return false;
+        }
+        Indexar(Novo, FNos[I].Chave, I);
+    }
+    FOrcamento.Libertar(FIndice.size() * sizeof(std::uint64_t));
+    FIndice.swap(Novo);
     return true;
 }
 
-void TTabelaNos::Indexar(std::uint32_t AIndice) {
-    const std::size_t Mascara = FIndice.size() - 1;
-    const std::uint64_t Chave = FNos[AIndice].Chave;
-    std::size_t I = Chave & Mascara;
-    while (FIndice[I] != 0)
+void TTabelaNos::Indexar(TVectorGrande<std::uint64_t>& AIndice, std::uint64_t AChave,
+                         std::uint32_t ANo) {
+    const std::size_t Mascara = AIndice.size() - 1;
+    std::size_t I = AChave & Mascara;
+    while (AIndice[I] != 0)
         I = (I + 1) & Mascara;
-    FIndice[I] = (Chave & 0xFFFFFFFF00000000ULL) | (AIndice + 1u);
+    AIndice[I] = (AChave & 0xFFFFFFFF00000000ULL) | (ANo + 1u);
 }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "TAlocadorGrande.h"
+#include "TLimitesBusca.h"
 #include "TOrcamentoMemoria.h"
 #include "TVectorBlocos.h"
 
@@ -44,7 +45,10 @@ template <class T> void ReordenarMovido(std::vector<T>& ACaixotes, int AK) {
 
 class TTabelaNos {
 public:
-    TTabelaNos(TOrcamentoMemoria& AOrcamento, int ANumCaixotes);
+    // ALimites, when given, is looked at while the index is rebuilt larger, which
+    // takes seconds for tens of millions of positions; a rebuild they cut short is
+    // dropped, the table stays as it was, and Cortada() says why it refused.
+    TTabelaNos(TOrcamentoMemoria& AOrcamento, int ANumCaixotes, TLimitesBusca* ALimites = nullptr);
 
     std::uint32_t Procurar(std::uint64_t AChave, const std::uint16_t* ACaixotes,
                            std::uint16_t AJogador) const;
@@ -57,14 +61,19 @@ public:
         return &FCaixotes[static_cast<std::size_t>(AIndice) * FNumCaixotes];
     }
     std::size_t Tamanho() const { return FNos.size(); }
+    // The last refusal of Acrescentar came from the limits, not from the memory bound.
+    bool Cortada() const { return FCortada; }
 
 private:
     bool Iguais(std::uint32_t AIndice, const std::uint16_t* ACaixotes,
                 std::uint16_t AJogador) const;
     bool AlargarIndice();
-    void Indexar(std::uint32_t AIndice);
+    static void Indexar(TVectorGrande<std::uint64_t>& AIndice, std::uint64_t AChave,
+                        std::uint32_t ANo);
 
     TOrcamentoMemoria& FOrcamento;
+    TLimitesBusca* FLimites;
+    bool FCortada = false;
     std::size_t FNumCaixotes;
     TVectorBlocos<TNo> FNos;
     TVectorGrande<std::uint16_t> FCaixotes;

@@ -80,16 +80,21 @@ void TTabuleiroSolver::MurarSobras() {
 // One backwards search per target: a crate at P can be pulled to P + d when the
 // keeper stands on P + d and has P + 2d to step back into. The number of pulls
 // that bring a crate from the target to a square is the number of pushes back.
-// A square that no target's search reaches is dead.
+// A square that no target's search reaches is dead. The table is filled a row at
+// a time: first touching memory costs a page fault per page, which on some
+// machines adds up to seconds for a large table, and the limits are looked at
+// between rows.
 bool TTabuleiroSolver::CalcularDistancias(TLimitesBusca* ALimites) {
     const std::size_t N = static_cast<std::size_t>(NumCasas());
-    FDistancias.assign(FDestinos.size() * N, DistanciaInfinita);
+    FDistancias.clear();
+    FDistancias.reserve(FDestinos.size() * N);
     FDistanciaMinima.assign(N, DistanciaInfinita);
     std::vector<TCasa> Fila;
     Fila.reserve(N);
     for (std::size_t D = 0; D < FDestinos.size(); ++D) {
         if (ALimites != nullptr && ALimites->Parar())
             return false;
+        FDistancias.resize((D + 1) * N, DistanciaInfinita);
         std::uint16_t* Dist = &FDistancias[D * N];
         Fila.clear();
         Fila.push_back(FDestinos[D]);

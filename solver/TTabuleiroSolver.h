@@ -6,6 +6,7 @@
 // numbered row by row over the padded board.
 #pragma once
 
+#include "TAlocadorGrande.h"
 #include "TLimitesBusca.h"
 
 #include <array>
@@ -71,6 +72,6 @@ private:
     std::vector<TCasa> FCaixotesIniciais;
     TCasa FJogadorInicial = 0;
     int FNumJogadores = 0;
-    std::vector<std::uint16_t> FDistancias;
+    TVectorGrande<std::uint16_t> FDistancias; // one row of squares per target
     std::vector<std::uint16_t> FDistanciaMinima;
 };

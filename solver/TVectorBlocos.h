@@ -9,7 +9,9 @@
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 template <class T> class TVectorBlocos {
@@ -18,9 +20,50 @@ template <class T> class TVectorBlocos {
 public:
     using value_type = T;
 
+    // A position in the store, for the algorithms of the standard library (the
+    // heaps of the searches, which would otherwise copy themselves whole to grow).
+    class TIterador {
+    public:
+        using iterator_category = std::random_access_iterator_tag;
+        using value_type = T;
+        using difference_type = std::ptrdiff_t;
+        using pointer = T*;
+        using reference = T&;
+
+        TIterador() = default;
+        TIterador(TVectorBlocos* AVector, std::size_t AI) : FVector(AVector), FI(AI) {}
+        T& operator*() const { return (*FVector)[FI]; }
+        T* operator->() const { return &(*FVector)[FI]; }
+        T& operator[](difference_type AN) const { return (*FVector)[FI + AN]; }
+        TIterador& operator++() { return ++FI, *this; }
+        TIterador& operator--() { return --FI, *this; }
+        TIterador operator++(int) { return {FVector, FI++}; }
+        TIterador operator--(int) { return {FVector, FI--}; }
+        TIterador& operator+=(difference_type AN) { return FI += AN, *this; }
+        TIterador& operator-=(difference_type AN) { return FI -= AN, *this; }
+        TIterador operator+(difference_type AN) const { return {FVector, FI + AN}; }
+        TIterador operator-(difference_type AN) const { return {FVector, FI - AN}; }
+        friend TIterador operator+(difference_type AN, const TIterador& AI) { return AI + AN; }
+        difference_type operator-(const TIterador& AOutro) const {
+            return static_cast<difference_type>(FI) - static_cast<difference_type>(AOutro.FI);
+        }
+        auto operator<=>(const TIterador& AOutro) const { return FI <=> AOutro.FI; }
+        bool operator==(const TIterador& AOutro) const { return FI == AOutro.FI; }
+
+    private:
+        TVectorBlocos* FVector = nullptr;
+        std::size_t FI = 0;
+    };
+
     TVectorBlocos() = default;
     TVectorBlocos(const TVectorBlocos&) = delete;
     TVectorBlocos& operator=(const TVectorBlocos&) = delete;
+    TVectorBlocos(TVectorBlocos&& AOutro) noexcept
+        : FBlocos(std::move(AOutro.FBlocos)), FTamanho(std::exchange(AOutro.FTamanho, 0)),
+          FCapacidade(std::exchange(AOutro.FCapacidade, 0)) {
+        AOutro.FBlocos.clear();
+    }
+    TVectorBlocos& operator=(TVectorBlocos&&) = delete;
     ~TVectorBlocos() {
         for (std::size_t K = 0; K < FBlocos.size(); ++K)
             TAlocadorGrande<T>().deallocate(FBlocos[K], TamanhoBloco(K));
@@ -55,6 +98,12 @@ public:
         reserve(FTamanho + 1);
         Lugar(FTamanho++) = AValor;
     }
+    // The blocks stay, for the elements to come.
+    void pop_back() { --FTamanho; }
+    T& front() { return Lugar(0); }
+    T& back() { return Lugar(FTamanho - 1); }
+    TIterador begin() { return {this, 0}; }
+    TIterador end() { return {this, FTamanho}; }
 
 private:
     static constexpr unsigned BitsPrimeiro = 10; // 1024 elements

@@ -1,11 +1,14 @@
 // The block store keeps every element where it was put across blocks of growing
 // size, and under a memory bound it can fill nearly all of it, where a vector that
-// doubles stops at about half.
+// doubles stops at about half. A bound shared by two searches holds for both, and
+// what one gives back the other can use.
 
 #include "TOrcamentoMemoria.h"
 #include "TVectorBlocos.h"
 
 #include <QTest>
+#include <algorithm>
+#include <random>
 
 class TTesteVectorBlocos : public QObject {
     Q_OBJECT
@@ -13,6 +16,8 @@ class TTesteVectorBlocos : public QObject {
 private slots:
     void GuardaCadaElemento();
     void EnchePertoDoLimite();
+    void MonteComoNumVector();
+    void LimitePartilhado();
 };
 
 // Past the blocks that double and into the ones of the largest size.
@@ -47,6 +52,56 @@ void TTesteVectorBlocos::EnchePertoDoLimite() {
     // Only the last block, 8 MiB here, may not have fitted.
     QVERIFY(Usados > Limite - (std::size_t{8} << 20));
     QCOMPARE(Blocos[Blocos.size() - 1], Blocos.size() - 1);
+}
+
+// The searches keep their heaps in blocks: the standard heap operations must give
+// the very order they give on a vector, across block boundaries, ties included.
+void TTesteVectorBlocos::MonteComoNumVector() {
+    std::mt19937 Aleatorio(7);
+    TVectorBlocos<std::uint32_t> Blocos;
+    std::vector<std::uint32_t> Vector;
+    const auto Maior = [](std::uint32_t A, std::uint32_t B) { return A % 1000 > B % 1000; };
+    for (int I = 0; I < 20'000; ++I) {
+        if (Aleatorio() % 3 != 0 || Vector.empty()) {
+            const std::uint32_t Valor = Aleatorio();
+            Blocos.push_back(Valor);
+            Vector.push_back(Valor);
+            std::push_heap(Blocos.begin(), Blocos.end(), Maior);
+            std::push_heap(Vector.begin(), Vector.end(), Maior);
+        } else {
+            std::pop_heap(Blocos.begin(), Blocos.end(), Maior);
+            std::pop_heap(Vector.begin(), Vector.end(), Maior);
+            QCOMPARE(Blocos.back(), Vector.back());
+            Blocos.pop_back();
+            Vector.pop_back();
+        }
+    }
+    QVERIFY(Vector.size() > 2048); // past the first two blocks
+    QCOMPARE(Blocos.size(), Vector.size());
+    for (std::size_t I = 0; I < Vector.size(); ++I)
+        QCOMPARE(Blocos[I], Vector[I]);
+}
+
+void TTesteVectorBlocos::LimitePartilhado() {
+    TOrcamentoMemoria Partilhado(1000);
+    {
+        TOrcamentoMemoria Uma(500, &Partilhado);
+        TOrcamentoMemoria Outra(800, &Partilhado);
+        QVERIFY(Uma.Reservar(400));
+        // Past its own 500, though the shared bound has room: nothing is kept.
+        QVERIFY(!Uma.Reservar(200));
+        QCOMPARE(Partilhado.Usados(), std::size_t{400});
+        // Within its own 800, but past what the shared bound has left.
+        QVERIFY(!Outra.Reservar(700));
+        QCOMPARE(Outra.Usados(), std::size_t{0});
+        QVERIFY(Outra.Reservar(600));
+        QCOMPARE(Partilhado.Usados(), std::size_t{1000});
+        QCOMPARE(Partilhado.Pico(), std::size_t{1000});
+    }
+    // Both gave back what they held, for the next to use.
+    QCOMPARE(Partilhado.Usados(), std::size_t{0});
+    TOrcamentoMemoria Depois(1000, &Partilhado);
+    QVERIFY(Depois.Reservar(1000));
 }
 
 QTEST_GUILESS_MAIN(TTesteVectorBlocos)
