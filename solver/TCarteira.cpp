@@ -80,8 +80,8 @@ TResultadoSolver TCarteira::Procurar(const TTabuleiroSolver& ATabuleiro,
         AEmpurroes = Busca.Empurroes();
         return Resultado;
     }
-    // The caller's flag and the clock are watched here too, so that both searches
-    // hear of them through the shared flag, whatever loop each is in.
+    // Each search reads the caller's flag and the clock itself; they are watched
+    // here too, so that the answer names what stopped them.
     TLimitesBusca Vigia = ALimites;
     TEstadoSolver Visto = TEstadoSolver::esSemSolucao;
     {
@@ -113,9 +113,12 @@ TEstadoSolver TCarteira::Paragem(TEstadoSolver AUma, TEstadoSolver AOutra, TEsta
     if (AVisto == TEstadoSolver::esCancelado)
         return AVisto;
     TEstadoSolver Estados[2] = {AUma, AOutra};
-    for (TEstadoSolver& Estado : Estados)
-        if (Estado == TEstadoSolver::esCancelado && AVisto != TEstadoSolver::esSemSolucao)
+    for (TEstadoSolver& Estado : Estados) {
+        if (Estado == TEstadoSolver::esCancelado && AVisto == TEstadoSolver::esLimiteTempo)
             Estado = AVisto;
+        if (Estado == TEstadoSolver::esCancelado)
+            return Estado;
+    }
     if (Estados[0] == Estados[1])
         return Estados[0];
     if (Estados[0] == TEstadoSolver::esLimiteNos || Estados[1] == TEstadoSolver::esLimiteNos)

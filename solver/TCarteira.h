@@ -27,8 +27,9 @@ public:
     // Without a decisive answer, why the two searches stopped: AUma and AOutra are
     // their own states, AVisto what the waiting thread saw (the caller's flag, the
     // clock, or esSemSolucao for nothing). A search stopped through the shared flag
-    // met what the waiting thread saw. One search at the memory bound and the
-    // other at the time limit is a stop of its own; a node budget, which the caller
-    // sets to get the same answer everywhere, is named whenever it stopped either.
+    // met what the waiting thread saw; one that read the caller's flag itself was
+    // cancelled. One search at the memory bound and the other at the time limit is
+    // a stop of its own; a node budget, which the caller sets to get the same
+    // answer everywhere, is named whenever it stopped either.
     static TEstadoSolver Paragem(TEstadoSolver AUma, TEstadoSolver AOutra, TEstadoSolver AVisto);
 };

@@ -29,11 +29,12 @@ public:
             FPrazo = FInicio + static_cast<std::int64_t>(AOpcoes.MaxSegundos * 1e9);
     }
 
-    // The same limits, the same clock, read through another flag: the fast mode
-    // stops both its searches through a flag of its own.
-    TLimitesBusca ComBandeira(const std::atomic<bool>* ACancelar) const {
+    // The same limits, the same clock and the caller's flag, and a second flag
+    // besides: the fast mode stops its two searches through one of its own, which
+    // reads as a cancellation.
+    TLimitesBusca ComBandeira(const std::atomic<bool>* AParar) const {
         TLimitesBusca Copia = *this;
-        Copia.FCancelar = ACancelar;
+        Copia.FParar = AParar;
         return Copia;
     }
 
@@ -50,7 +51,8 @@ public:
     TEstadoSolver Verificar() {
         if (FParagem != TEstadoSolver::esSemSolucao)
             return FParagem;
-        if (FCancelar != nullptr && FCancelar->load(std::memory_order_relaxed))
+        if ((FCancelar != nullptr && FCancelar->load(std::memory_order_relaxed)) ||
+            (FParar != nullptr && FParar->load(std::memory_order_relaxed)))
             FParagem = TEstadoSolver::esCancelado;
         else if (FPrazo > 0 && Agora() >= FPrazo)
             FParagem = TEstadoSolver::esLimiteTempo;
@@ -80,6 +82,7 @@ private:
     }
 
     const std::atomic<bool>* FCancelar;
+    const std::atomic<bool>* FParar = nullptr;
     std::uint64_t FMaxNos;
     std::int64_t FInicio = 0;
     std::int64_t FPrazo = 0; // 0: no time limit

@@ -199,6 +199,8 @@ void TTesteSolverLimites::ParagemDasDuasBuscas_data() {
         << E::esLimiteMemoria << E::esLimiteMemoria << E::esSemSolucao << E::esLimiteMemoria;
     QTest::newRow("memória, e a bandeira do chamador")
         << E::esLimiteMemoria << E::esCancelado << E::esCancelado << E::esCancelado;
+    QTest::newRow("memória, e a outra leu a bandeira do chamador")
+        << E::esLimiteMemoria << E::esCancelado << E::esSemSolucao << E::esCancelado;
     QTest::newRow("nós e tempo") << E::esLimiteNos << E::esCancelado << E::esLimiteTempo
                                  << E::esLimiteNos;
 }
