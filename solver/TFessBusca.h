@@ -17,6 +17,7 @@
 #include "TEmparelhamento.h"
 #include "TFessMacros.h"
 #include "TLimitesBusca.h"
+#include "TMacrosGuardadas.h"
 #include "TOpcoesSolver.h"
 #include "TOrcamentoMemoria.h"
 #include "TOrdemEnchimento.h"
@@ -45,22 +46,12 @@ public:
 private:
     struct TInfo {
         std::uint32_t Peso;         // moves on the path that no advisor recommended
-        std::uint32_t ProximaMacro; // its macros not yet taken: FMacros from here
-        std::uint32_t FimMacro;     // to here, once made
+        std::uint32_t Tomadas;      // macros taken
+        std::uint32_t Lugar;        // of its list in FGuardadas, while kept
         std::uint16_t Para;         // where the last macro left its crate
         std::uint8_t Gerada : 1;    // macros made
         std::uint8_t SemCurral : 1; // known to have no PI-corral to limit its macros
         std::uint8_t Regioes;       // free regions of the board
-    };
-    // What stays of a macro until it is taken: where the crate goes, the keeper's
-    // region afterwards, the bound there, the crate and the weight in the top bit,
-    // and the free regions it leaves.
-    struct TMacroGuardada {
-        std::uint16_t Para;
-        std::uint16_t Jogador;
-        std::uint16_t Limite;
-        std::uint16_t CaixotePeso;
-        std::uint8_t Regioes;
     };
     struct TCelula {
         // Min-heap of the positions' keys, each of which ends in the position's
@@ -73,7 +64,8 @@ private:
     bool GerarMacros(std::uint32_t AIndice);
     bool OrdenarMacros();
     void Aconselhar(const TNo& ANo, const TInfo& AInfo, TMacro* AMacros, int ANum);
-    std::uint64_t ChaveMonte(std::uint32_t AIndice) const;
+    std::uint64_t ChaveMonte(std::uint32_t AIndice);
+    std::uint32_t Restantes(std::uint32_t AIndice);
     void Juntar(std::uint32_t AIndice);
     void AplicarMacro(std::uint32_t APai, const TMacroGuardada& AMacro);
     void Carregar(std::uint32_t AIndice);
@@ -97,7 +89,7 @@ private:
     TCurral FCurral;
     TFessMacros FGerador;
     TVectorBlocos<TInfo> FInfo;
-    TVectorBlocos<TMacroGuardada> FMacros;
+    TMacrosGuardadas FGuardadas;
     std::vector<TCelula> FCelulas;
     std::unordered_map<std::uint32_t, std::uint32_t> FIndiceCelula;
     TChavesZobrist FChaves{static_cast<std::size_t>(FTabuleiro.NumCasas())};
@@ -113,6 +105,7 @@ private:
     std::vector<std::uint16_t> FFilhoCompacto;
     std::vector<std::pair<int, int>> FRestritos;
     std::vector<TMacro> FNovas;
+    std::vector<TMacroGuardada> FGuardar;
     std::vector<TMacro> FOrdenadas;             // scratch of OrdenarMacros
     std::vector<std::uint32_t> FContagemChaves; // scratch of OrdenarMacros
 
