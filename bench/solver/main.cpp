@@ -3,18 +3,25 @@
 // prints the node-count signature, a fixed search under node budgets whose count
 // changes with any change to the search and with nothing else.
 //
-// A set named "nome:S" in --conjuntos has a limit of S seconds of its own.
+// A set named "nome:S" in --conjuntos has a limit of S seconds of its own; the set
+// "salas" is made here: open rooms far larger than any level (TSalasAbertas).
 // --cancelamento S measures instead how soon each level stops when its flag is
-// raised after S seconds.
+// raised after S seconds, and --prazo S how soon it stops after a time limit of S
+// seconds; neither signs.
 //
 //   kaxo-bench-solver [--tempo S] [--otimo | --caracteristicas | --melhor-primeiro] [--pasta DIR]
-//   [--conjuntos a,b,...]
-//                     [--doc FICHEIRO | --doc -] [--assinatura] [--niveis] [--trabalhos N]
-//                     [--cancelamento S]
+//                     [--conjuntos a,b,...] [--doc FICHEIRO | --doc -] [--assinatura]
+//                     [--niveis] [--trabalhos N] [--cancelamento S | --prazo S]
+//                     [--memoria MiB] [--registo FICHEIRO] [--anterior FICHEIRO]
+//
+// --registo keeps every level's result in a file as it comes, and a run started
+// again with the same file goes on where the last one stopped; --anterior measures
+// only the levels that another such file holds unsolved (a longer limit for them).
 
 #include "TLeitorColeccao.h"
-#include "TMedicaoCancelamento.h"
 #include "TMedicaoConjunto.h"
+#include "TMedicaoParagem.h"
+#include "TSalasAbertas.h"
 #include "TSolver.h"
 
 #include <algorithm>
@@ -22,6 +29,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <sys/resource.h>
@@ -40,7 +48,11 @@ struct TPedido {
     bool SoAssinatura = false;
     bool MostrarNiveis = false;
     int Trabalhos = 1;
-    double Cancelamento = 0.0; // seconds before the flag; 0: the table instead
+    std::size_t MaxBytes = MemoriaPorOmissao();
+    std::string Registo;
+    std::string Anterior;
+    double Paragem = 0.0; // seconds before the flag or the time limit; 0: the table instead
+    TGatilho Gatilho = TGatilho::gBandeira;
 };
 
 std::vector<std::string> Separar(const std::string& ATexto) {
@@ -76,9 +88,12 @@ bool LerArgumentos(int argc, char* argv[], TPedido& APedido) {
             APedido.SoAssinatura = true;
         else if (Opcao == "--trabalhos" && TemValor)
             APedido.Trabalhos = std::max(1, std::atoi(argv[++I]));
-        else if (Opcao == "--cancelamento" && TemValor)
-            APedido.Cancelamento = std::max(0.0, std::atof(argv[++I]));
-        else if (Opcao == "--niveis")
+        else if ((Opcao == "--cancelamento" || Opcao == "--prazo") && TemValor) {
+            APedido.Paragem = std::atof(argv[++I]);
+            APedido.Gatilho = Opcao == "--prazo" ? TGatilho::gPrazo : TGatilho::gBandeira;
+            if (!(APedido.Paragem > 0))
+                return false;
+        } else if (Opcao == "--niveis")
             APedido.MostrarNiveis = true;
         else
             return false;
@@ -128,6 +143,18 @@ bool Assinatura(const TPedido& APedido) {
     return true;
 }
 
+// A reference set from the folder, or "salas", the open rooms made here.
+bool LerConjunto(const TPedido& APedido, const std::string& ANome,
+                 std::vector<TLinhasNivel>& ANiveis) {
+    if (ANome != "salas")
+        return TLeitorColeccao::LerFicheiro(APedido.Pasta + "/" + ANome + ".txt", ANiveis);
+    for (const TSalaAberta& Sala : SalasAbertas()) {
+        std::printf("salas %zu: %s\n", ANiveis.size() + 1, Sala.Nome.c_str());
+        ANiveis.push_back(Sala.Linhas);
+    }
+    return true;
+}
+
 std::string Tabela(const TPedido& APedido, const std::vector<TMedicaoConjunto>& AMedicoes,
                    long APicoProcessoKiB) {
     std::ostringstream T;
@@ -136,21 +163,29 @@ std::string Tabela(const TPedido& APedido, const std::vector<TMedicaoConjunto>& 
           : APedido.Caracteristicas ? "características"
           : APedido.MelhorPrimeiro  ? "melhor primeiro"
                                     : "rápido (as duas buscas, uma por núcleo)")
-      << ", limite por nível em tempo real, tabelas limitadas a 1 GiB por busca, "
-      << APedido.Trabalhos << (APedido.Trabalhos == 1 ? " nível" : " níveis")
+      << ", limite por nível em tempo real, tabelas limitadas a " << (APedido.MaxBytes >> 20)
+      << " MiB por nível"
+      << (APedido.Otimo || APedido.Caracteristicas || APedido.MelhorPrimeiro
+              ? ""
+              : ", partilhados pelas duas buscas")
+      << ", " << APedido.Trabalhos << (APedido.Trabalhos == 1 ? " nível" : " níveis")
       << " de cada vez.\n\n";
-    T << "| conjunto | limite (s) | resolvidos | mediana (s) | total (s) | nós/s | memória de pico "
-         "(MiB) |\n";
-    T << "|---|---|---|---|---|---|---|\n";
+    T << "| conjunto | limite (s) | resolvidos | mediana (s) | total (s) | nós/s | tabelas, pico "
+         "(MiB) | processo, pico (MiB) |\n";
+    T << "|---|---|---|---|---|---|---|---|\n";
     for (const TMedicaoConjunto& M : AMedicoes) {
         char Linha[256];
-        std::snprintf(Linha, sizeof Linha, "| %s | %g | %d de %d | %.3f | %.1f | %.0f | %.1f |\n",
-                      M.Nome.c_str(), M.Limite, M.Resolvidos, M.Niveis, M.Mediana, M.Total,
+        std::snprintf(Linha, sizeof Linha,
+                      "| %s | %g | %d de %d | %.3f | %.1f | %.0f | %.1f | %s |\n", M.Nome.c_str(),
+                      M.Limite, M.Resolvidos, M.Niveis, M.Mediana, M.Total,
                       M.Total > 0 ? static_cast<double>(M.Nos) / M.Total : 0.0,
-                      static_cast<double>(M.BytesPico) / (1 << 20));
+                      static_cast<double>(M.BytesPico) / (1 << 20),
+                      M.RssKiB < 0 ? "-" : std::to_string(M.RssKiB / 1024).c_str());
         T << Linha;
     }
-    T << "\nMemória de pico: a maior das tabelas de uma busca; o processo inteiro chegou a "
+    T << "\nTabelas: as do tabuleiro e das buscas de um nível, que o limite conta; processo: a "
+         "memória residente do programa num nível (só com um nível de cada vez). O processo "
+         "inteiro chegou a "
       << APicoProcessoKiB / 1024 << " MiB.\n";
     return T.str();
 }
@@ -181,7 +216,8 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "uso: kaxo-bench-solver [--tempo S] "
                              "[--otimo|--caracteristicas|--melhor-primeiro] [--pasta DIR] "
                              "[--conjuntos a,b] [--doc FICHEIRO|-] [--assinatura] [--niveis] "
-                             "[--trabalhos N] [--cancelamento S]\n");
+                             "[--trabalhos N] [--cancelamento S | --prazo S] [--memoria MiB] "
+                             "[--registo FICHEIRO] [--anterior FICHEIRO]\n");
         return 2;
     }
     if (!Pedido.SoAssinatura) {
@@ -191,6 +227,13 @@ int main(int argc, char* argv[]) {
                       : Pedido.MelhorPrimeiro  ? TModoSolver::msMelhorPrimeiro
                                                : TModoSolver::msRapido;
         Opcoes.MaxSegundos = Pedido.Tempo;
+        Opcoes.MaxBytes = Pedido.MaxBytes;
+        std::unique_ptr<TRegistoNiveis> Registo;
+        std::unique_ptr<TRegistoNiveis> Anterior;
+        if (!Pedido.Registo.empty())
+            Registo = std::make_unique<TRegistoNiveis>(Pedido.Registo);
+        if (!Pedido.Anterior.empty())
+            Anterior = std::make_unique<TRegistoNiveis>(Pedido.Anterior);
         std::vector<TMedicaoConjunto> Medicoes;
         for (const std::string& Pedaco : Pedido.Conjuntos) {
             // "nome:segundos" gives one set a limit of its own.
@@ -200,21 +243,25 @@ int main(int argc, char* argv[]) {
                                      ? Pedido.Tempo
                                      : std::atof(Pedaco.c_str() + DoisPontos + 1);
             std::vector<TLinhasNivel> Niveis;
-            if (!TLeitorColeccao::LerFicheiro(Pedido.Pasta + "/" + Nome + ".txt", Niveis)) {
+            if (!LerConjunto(Pedido, Nome, Niveis)) {
                 std::printf("%s: ausente, ignorado\n", Nome.c_str());
                 continue;
             }
-            if (Pedido.Cancelamento > 0) {
-                const TMedicaoCancelamento C =
-                    TMedicaoCancelamento::Medir(Niveis, Opcoes, Pedido.Cancelamento);
-                std::printf("%s: cancelado após %g s em %d níveis, da bandeira à resposta "
-                            "mediana %.1f ms, no máximo %.1f ms\n",
-                            Nome.c_str(), Pedido.Cancelamento, C.Medidos, C.Mediana, C.Maior);
+            if (Pedido.Paragem > 0) {
+                const TMedicaoParagem P = TMedicaoParagem::Medir(
+                    Nome, Niveis, Opcoes, Pedido.Gatilho, Pedido.Paragem, Pedido.MostrarNiveis);
+                std::printf("%s: %s %g s em %d níveis, do limite à resposta mediana %.1f ms, "
+                            "no máximo %.1f ms (nível %d)\n",
+                            Nome.c_str(),
+                            Pedido.Gatilho == TGatilho::gPrazo ? "limite de tempo de"
+                                                               : "bandeira levantada após",
+                            Pedido.Paragem, P.Medidos, P.Mediana, P.Maior, P.NivelMaior);
                 std::fflush(stdout);
                 continue;
             }
-            TMedicaoConjunto M = TMedicaoConjunto::Medir(Nome, Niveis, Opcoes, Pedido.MostrarNiveis,
-                                                         Pedido.Trabalhos);
+            TMedicaoConjunto M =
+                TMedicaoConjunto::Medir(Nome, Niveis, Opcoes, Pedido.MostrarNiveis,
+                                        Pedido.Trabalhos, Registo.get(), Anterior.get());
             M.Limite = Opcoes.MaxSegundos;
             std::printf("%s: %d de %d resolvidos, mediana %.3f s, total %.1f s\n", Nome.c_str(),
                         M.Resolvidos, M.Niveis, M.Mediana, M.Total);
@@ -230,5 +277,7 @@ int main(int argc, char* argv[]) {
                 EscreverDoc(Pedido.Doc, T);
         }
     }
+    if (Pedido.Paragem > 0)
+        return 0;
     return Assinatura(Pedido) ? 0 : 1;
 }
