@@ -18,12 +18,13 @@ TBuscaEmpurroes::TBuscaEmpurroes(const TTabuleiroSolver& ATabuleiro, TOrcamentoM
                                  TLimitesBusca& ALimites, TImpasseCurral* AImpasse,
                                  const TDistanciasLados* ALados)
     : FTabuleiro(ATabuleiro), FOrcamento(AOrcamento), FLimites(ALimites), FImpasse(AImpasse),
-      FLados(ALados), FTabela(AOrcamento, static_cast<int>(ATabuleiro.CaixotesIniciais().size())),
-      FEmparelhamento(ATabuleiro), FCongelamento(ATabuleiro), FCurral(ATabuleiro),
-      FOrdem(ATabuleiro), FRegiao(ATabuleiro),
+      FLados(ALados),
+      FTabela(AOrcamento, static_cast<int>(ATabuleiro.CaixotesIniciais().size()), &ALimites),
+      FEmparelhamento(ATabuleiro, &ALimites), FCongelamento(ATabuleiro), FCurral(ATabuleiro),
+      FOrdem(ATabuleiro, &ALimites), FRegiao(ATabuleiro),
       FChaves(static_cast<std::size_t>(ATabuleiro.NumCasas())) {
     if (ALados != nullptr)
-        FEmparelhamento.UsarDistancias(ALados->Tabela(), ALados->NumCodigos());
+        FEmparelhamento.UsarDistancias(ALados->Tabela(), ALados->NumCodigos(), ALados->Minimas());
     FOcupada.assign(static_cast<std::size_t>(ATabuleiro.NumCasas()), 0);
 }
 
@@ -42,7 +43,12 @@ TResultadoSolver TBuscaEmpurroes::Procurar(std::uint64_t ANosAntes, std::uint64_
         FParagem = TEstadoSolver::esSemSolucao;
     }
     while (FSolucao == NoNenhum && FParagem == TEstadoSolver::esSemSolucao) {
-        if (FAbertos.empty() || DeveParar())
+        // A proof only when no loop was cut short by the limits.
+        if (FAbertos.empty()) {
+            FParagem = FLimites.Verificar();
+            break;
+        }
+        if (DeveParar())
             break;
         // Nothing left below the ceiling: the solution in hand has the fewest pushes.
         if (static_cast<int>(FAbertos.front().first >> 48) >= FTeto)
@@ -119,8 +125,10 @@ void TBuscaEmpurroes::Expandir(std::uint32_t AIndice) {
         for (const auto& [K, D] : FRestritos)
             GerarFilho(AIndice, K, D);
     } else {
+        // On a large board a crate's pushes can take a while: the limits are
+        // looked at before each crate's.
         const int N = static_cast<int>(FCaixotes.size());
-        for (int K = 0; K < N; ++K) {
+        for (int K = 0; K < N && !FLimites.Parar(); ++K) {
             for (int D = 0; D < 4; ++D)
                 GerarFilho(AIndice, K, D);
         }
@@ -198,7 +206,7 @@ void TBuscaEmpurroes::GerarFilho(std::uint32_t APai, int ACaixote, int ADirecao)
         return;
     const std::uint32_t Novo = FTabela.Acrescentar(Filho, FFilhoCompacto.data());
     if (Novo == NoNenhum)
-        FParagem = TEstadoSolver::esLimiteMemoria;
+        FParagem = FTabela.Cortada() ? FLimites.Verificar() : TEstadoSolver::esLimiteMemoria;
     else if (Limite == 0)
         FSolucao = Novo;
     else

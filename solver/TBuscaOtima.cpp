@@ -26,7 +26,10 @@ TBuscaOtima::TBuscaOtima(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver
     const std::size_t BytesLados = TDistanciasLados::Bytes(ATabuleiro);
     if (FOrcamento.Cabe(BytesLados * 4)) {
         FOrcamento.Registar(0, BytesLados);
-        FLados = std::make_unique<TDistanciasLados>(ATabuleiro);
+        FLados = std::make_unique<TDistanciasLados>(ATabuleiro, &FLimites);
+        // Cut short by the limits: the proof that follows stops at once, without it.
+        if (FLados->Cortada())
+            FLados.reset();
     }
 }
 

@@ -13,11 +13,12 @@ TCaminhosOtimos::TCaminhosOtimos(const TTabuleiroSolver& ATabuleiro, TOrcamentoM
                                  TLimitesBusca& ALimites, TImpasseCurral* AImpasse,
                                  const TDistanciasLados* ALados)
     : FTabuleiro(ATabuleiro), FOrcamento(AOrcamento), FLimites(ALimites), FImpasse(AImpasse),
-      FLados(ALados), FTabela(AOrcamento, static_cast<int>(ATabuleiro.CaixotesIniciais().size())),
-      FEmparelhamento(ATabuleiro), FCongelamento(ATabuleiro), FCurral(ATabuleiro),
+      FLados(ALados),
+      FTabela(AOrcamento, static_cast<int>(ATabuleiro.CaixotesIniciais().size()), &ALimites),
+      FEmparelhamento(ATabuleiro, &ALimites), FCongelamento(ATabuleiro), FCurral(ATabuleiro),
       FRegiao(ATabuleiro), FChaves(static_cast<std::size_t>(ATabuleiro.NumCasas())) {
     if (ALados != nullptr)
-        FEmparelhamento.UsarDistancias(ALados->Tabela(), ALados->NumCodigos());
+        FEmparelhamento.UsarDistancias(ALados->Tabela(), ALados->NumCodigos(), ALados->Minimas());
     const auto N = static_cast<std::size_t>(ATabuleiro.NumCasas());
     FOcupada.assign(N, 0);
     FPassos.assign(N, 0);
@@ -40,6 +41,9 @@ TResultadoSolver TCaminhosOtimos::Procurar(TTeto ATeto, TFiltroPosicoes* AFiltro
                 Expandir(I);
         }
     }
+    // Nothing is proved from a loop that the limits cut short.
+    if (FParagem == TEstadoSolver::esSemSolucao)
+        FParagem = FLimites.Verificar();
     if (FParagem == TEstadoSolver::esSemSolucao) {
         const std::uint32_t Melhor = MelhorSolucao();
         if (Melhor != NoNenhum) {

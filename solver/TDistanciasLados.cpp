@@ -1,9 +1,11 @@
 #include "TDistanciasLados.h"
 
-TDistanciasLados::TDistanciasLados(const TTabuleiroSolver& ATabuleiro)
+#include <algorithm>
+
+TDistanciasLados::TDistanciasLados(const TTabuleiroSolver& ATabuleiro, TLimitesBusca* ALimites)
     : FTabuleiro(ATabuleiro), FArticulacoes(ATabuleiro) {
     MarcarPecas();
-    CalcularDistancias();
+    CalcularDistancias(ALimites);
 }
 
 std::size_t TDistanciasLados::Bytes(const TTabuleiroSolver& ATabuleiro) {
@@ -73,21 +75,31 @@ void TDistanciasLados::MarcarPecas() {
 // Backwards from each target by pulls: the crate on S' with the keeper behind it
 // on S (side d ^ 1 of S', in the piece of that state) came from S, pushed in
 // direction d by a keeper on the far side of S, in whatever piece that side is.
-void TDistanciasLados::CalcularDistancias() {
+// A row at a time, as the board's own table: the first touch of its pages is slow.
+void TDistanciasLados::CalcularDistancias(TLimitesBusca* ALimites) {
     const auto Codigos = static_cast<std::size_t>(NumCodigos());
     const auto& Destinos = FTabuleiro.Destinos();
-    FDistancias.assign(Destinos.size() * Codigos, DistanciaInfinita);
+    FDistancias.clear();
+    FDistancias.reserve(Destinos.size() * Codigos);
+    FMinimas.assign(Codigos, DistanciaInfinita);
     std::vector<int> Fila;
     for (std::size_t T = 0; T < Destinos.size(); ++T) {
+        if (ALimites != nullptr && ALimites->Parar()) {
+            FCortada = true;
+            return;
+        }
+        FDistancias.resize((T + 1) * Codigos, DistanciaInfinita);
         std::uint16_t* Dist = &FDistancias[T * Codigos];
         const TCasa Alvo = Destinos[T];
         Fila.clear();
         for (int P = 0; P < CodigosPorCasa; ++P) {
             Dist[CodigosPorCasa * Alvo + P] = 0;
+            FMinimas[CodigosPorCasa * Alvo + P] = 0;
             if (P < FNumPecas[Alvo])
                 Fila.push_back(CodigosPorCasa * Alvo + P);
         }
         for (std::size_t I = 0; I < Fila.size(); ++I) {
+            FMinimas[Fila[I]] = std::min(FMinimas[Fila[I]], Dist[Fila[I]]);
             const TCasa Depois = Fila[I] / CodigosPorCasa;
             const int Peca = Fila[I] % CodigosPorCasa;
             for (int D = 0; D < 4; ++D) {

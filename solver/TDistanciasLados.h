@@ -17,7 +17,9 @@
 // when the keeper cannot reach the crate at all and it never moves.
 #pragma once
 
+#include "TAlocadorGrande.h"
 #include "TArticulacoes.h"
+#include "TLimitesBusca.h"
 #include "TTabuleiroSolver.h"
 
 #include <cstdint>
@@ -25,11 +27,17 @@
 
 class TDistanciasLados {
 public:
-    explicit TDistanciasLados(const TTabuleiroSolver& ATabuleiro);
+    // ALimites, when given, is looked at before every target's distances, five
+    // times the board's own; a table they cut short is not to be used (Cortada).
+    explicit TDistanciasLados(const TTabuleiroSolver& ATabuleiro,
+                              TLimitesBusca* ALimites = nullptr);
+    bool Cortada() const { return FCortada; }
 
     static constexpr int CodigosPorCasa = 5;
     int NumCodigos() const { return CodigosPorCasa * FTabuleiro.NumCasas(); }
     const std::uint16_t* Tabela() const { return FDistancias.data(); }
+    // The fewest pushes from each state to the nearest target.
+    const std::uint16_t* Minimas() const { return FMinimas.data(); }
     std::uint16_t Distancia(int ADestino, int ACodigo) const {
         return FDistancias[static_cast<std::size_t>(ADestino) * NumCodigos() + ACodigo];
     }
@@ -47,7 +55,7 @@ public:
 
 private:
     void MarcarPecas();
-    void CalcularDistancias();
+    void CalcularDistancias(TLimitesBusca* ALimites);
 
     const TTabuleiroSolver& FTabuleiro;
     TArticulacoes FArticulacoes;            // of the floor with walls only
@@ -55,7 +63,9 @@ private:
     std::vector<std::uint8_t> FPecaLado;    // 4 per square: the piece of that side
     std::vector<TCasa> FMenorPeca;          // 4 per square: each piece's lowest square
     std::vector<std::uint8_t> FNumPecas;
-    std::vector<std::uint16_t> FDistancias;
+    TVectorGrande<std::uint16_t> FDistancias; // one row of codes per target
+    std::vector<std::uint16_t> FMinimas;
+    bool FCortada = false;
 };
 
 // The crates as the assignment reads them: their states when ALados is given, their

@@ -102,6 +102,8 @@ int TEmparelhamento::SomaMinimos(const TCasa* ACaixotes, int ANum) const {
 std::uint16_t TEmparelhamento::DistanciaMinima(TCasa ACasa) const {
     if (FTabela == nullptr)
         return FTabuleiro.DistanciaMinima(ACasa);
+    if (FMinimas != nullptr)
+        return FMinimas[ACasa];
     std::uint16_t Melhor = DistanciaInfinita;
     for (std::size_t D = 0; D < FTabuleiro.Destinos().size(); ++D)
         Melhor = std::min(Melhor, Distancia(static_cast<int>(D), ACasa));

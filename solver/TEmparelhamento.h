@@ -25,10 +25,12 @@ public:
 
     // Costs from a table of ANumCodigos crate states per target (TDistanciasLados)
     // instead of the board's distances by square; the crates are then given as
-    // those states.
-    void UsarDistancias(const std::uint16_t* ATabela, int ANumCodigos) {
+    // those states. AMinimas, when given, holds each state's nearest distance.
+    void UsarDistancias(const std::uint16_t* ATabela, int ANumCodigos,
+                        const std::uint16_t* AMinimas = nullptr) {
         FTabela = ATabela;
         FNumCodigos = static_cast<std::size_t>(ANumCodigos);
+        FMinimas = AMinimas;
     }
 
     // LimiteInfinito when no assignment exists: some crates compete for targets that
@@ -64,6 +66,7 @@ private:
     TLimitesBusca* FLimites;
     const std::uint16_t* FTabela = nullptr;
     std::size_t FNumCodigos = 0;
+    const std::uint16_t* FMinimas = nullptr;
     int FN = 0;
     int FM = 0;
     bool FIncremental = false;
