@@ -4,6 +4,11 @@
 // again around each better solution it finds. Nearness widens step by step: more
 // crates allowed elsewhere, further away, while the limits allow.
 //
+// A long solution is taken a stretch at a time: the position before the stretch
+// becomes the start of a level of its own, whose targets are the crates after
+// it; its shorter solution takes the stretch's place when the whole then still
+// plays and is better.
+//
 // Deterministic under a node budget: the same level, solution and budget give the
 // same answer on every machine.
 #pragma once
@@ -39,9 +44,17 @@ public:
     void Melhorar(std::vector<TEmpurrao>& AEmpurroes, std::uint64_t& ANos);
 
 private:
+    bool Ronda(std::vector<TEmpurrao>& AEmpurroes, int ACaixotes, int ARaio, std::uint64_t& ANos);
+    bool Trechos(std::vector<TEmpurrao>& AEmpurroes, int ACaixotes, int ARaio, std::uint64_t& ANos);
+    bool Trecho(std::vector<TEmpurrao>& AEmpurroes, std::size_t AInicio, std::size_t AFim,
+                int ACaixotes, int ARaio, std::uint64_t& ANos);
+    std::vector<std::string> NivelDoTrecho(const std::vector<TEmpurrao>& AEmpurroes,
+                                           std::size_t AInicio, std::size_t AFim) const;
+
     const TTabuleiroSolver& FTabuleiro;
     TOrcamentoMemoria& FOrcamento;
     TLimitesBusca& FLimites;
     TImpasseCurral* FImpasse;
     const TDistanciasLados* FLados;
+    bool FParado = false; // a limit ended a search: nothing more is tried
 };

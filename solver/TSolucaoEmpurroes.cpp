@@ -1,5 +1,6 @@
 #include "TSolucaoEmpurroes.h"
 
+#include <algorithm>
 #include <cctype>
 
 namespace {
@@ -87,4 +88,52 @@ std::string EscreverEmpurroes(const TTabuleiroSolver& ATabuleiro,
         Jogador = Casa;
     }
     return Letras;
+}
+
+int MovimentosEmpurroes(const TTabuleiroSolver& ATabuleiro,
+                        const std::vector<TEmpurrao>& AEmpurroes) {
+    std::vector<std::uint8_t> Caixote(ATabuleiro.NumCasas(), 0);
+    for (const TCasa Casa : ATabuleiro.CaixotesIniciais())
+        Caixote[Casa] = 1;
+    std::vector<int> Distancia(ATabuleiro.NumCasas(), -1);
+    std::vector<TCasa> Fila;
+    TCasa Jogador = ATabuleiro.JogadorInicial();
+    int Total = 0;
+    for (const auto& [Casa, Direcao] : AEmpurroes) {
+        const TCasa Passo = ATabuleiro.Deslocamento(Direcao);
+        const TCasa De = Casa - Passo;
+        if (!Caixote[Casa] || Caixote[Casa + Passo] || ATabuleiro.Parede(Casa + Passo))
+            return -1;
+        std::fill(Distancia.begin(), Distancia.end(), -1);
+        Fila.assign(1, Jogador);
+        Distancia[Jogador] = 0;
+        for (std::size_t I = 0; I < Fila.size() && Distancia[De] < 0; ++I) {
+            for (int D = 0; D < 4; ++D) {
+                const TCasa Vizinha = Fila[I] + ATabuleiro.Deslocamento(D);
+                if (Distancia[Vizinha] >= 0 || ATabuleiro.Parede(Vizinha) || Caixote[Vizinha])
+                    continue;
+                Distancia[Vizinha] = Distancia[Fila[I]] + 1;
+                Fila.push_back(Vizinha);
+            }
+        }
+        if (Distancia[De] < 0)
+            return -1;
+        Total += Distancia[De] + 1;
+        Caixote[Casa] = 0;
+        Caixote[Casa + Passo] = 1;
+        Jogador = Casa;
+    }
+    return Total;
+}
+
+std::vector<TCasa> CaixotesApos(const TTabuleiroSolver& ATabuleiro,
+                                const std::vector<TEmpurrao>& AEmpurroes, std::size_t ANum) {
+    std::vector<TCasa> Caixotes = ATabuleiro.CaixotesIniciais();
+    for (std::size_t I = 0; I < ANum && I < AEmpurroes.size(); ++I) {
+        const auto& [Casa, Direcao] = AEmpurroes[I];
+        *std::find(Caixotes.begin(), Caixotes.end(), Casa) =
+            Casa + ATabuleiro.Deslocamento(Direcao);
+    }
+    std::sort(Caixotes.begin(), Caixotes.end());
+    return Caixotes;
 }

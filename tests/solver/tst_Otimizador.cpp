@@ -86,6 +86,15 @@ void TTesteOtimizador::EncurtaODesperdicio_data() {
     // The right crate first, then round below to the left one: 8 moves where
     // walking back along the row takes 6.
     QTest::newRow("dois caixotes") << DoisCaixotes() << "rRdlluLL" << 3 << 6;
+    // 25 times one push right and one back, each with a walk round below, before
+    // the ten pushes home: 60 pushes, too many to look at whole, taken a stretch
+    // at a time.
+    QString IdaEVolta;
+    for (int I = 0; I < 25; ++I)
+        IdaEVolta += "RdrruLdllu";
+    QTest::newRow("solução longa")
+        << Nivel({"##############", "#@$         .#", "#            #", "##############"})
+        << IdaEVolta + QString(10, 'R') << 10 << 10;
 }
 
 void TTesteOtimizador::EncurtaODesperdicio() {
