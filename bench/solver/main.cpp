@@ -93,7 +93,16 @@ bool LerArgumentos(int argc, char* argv[], TPedido& APedido) {
             APedido.Gatilho = Opcao == "--prazo" ? TGatilho::gPrazo : TGatilho::gBandeira;
             if (!(APedido.Paragem > 0))
                 return false;
-        } else if (Opcao == "--niveis")
+        } else if (Opcao == "--memoria" && TemValor) {
+            const long long MiB = std::atoll(argv[++I]);
+            if (MiB <= 0)
+                return false;
+            APedido.MaxBytes = static_cast<std::size_t>(MiB) << 20;
+        } else if (Opcao == "--registo" && TemValor)
+            APedido.Registo = argv[++I];
+        else if (Opcao == "--anterior" && TemValor)
+            APedido.Anterior = argv[++I];
+        else if (Opcao == "--niveis")
             APedido.MostrarNiveis = true;
         else
             return false;
