@@ -40,6 +40,10 @@ QStringList LinhasDaPosicao(const TNivelJogo& ANivel) {
         Linha.reserve(Fim);
         for (std::int32_t X = 0; X < Fim; ++X)
             Linha += Caracter(ANivel, X, Y);
+        // Blanks at the end of a line are lost on the way through most programs, and a short
+        // line reads as walls: floor at the end is written as "-", which reads as floor.
+        for (qsizetype X = Linha.size() - 1; X >= 0 && Linha[X] == u' '; --X)
+            Linha[X] = u'-';
         Linhas.append(Linha);
     }
     return Linhas;

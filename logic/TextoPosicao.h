@@ -14,6 +14,8 @@ class TNivelJogo;
 
 // One line per row. Walls that touch no other square, even corner to corner, are left off
 // the end of a row: a short row ends in walls when it is read back, so nothing changes.
+// Floor at the very end of a row is written "-", the usual floor character of shared levels,
+// so that it survives programs that strip blanks at the ends of lines.
 QStringList LinhasDaPosicao(const TNivelJogo& ANivel);
 
 // The same lines in the solver's 8-bit text.

@@ -55,6 +55,8 @@ private slots:
         // written out.
         QTest::newRow("linhas curtas") << QStringList{"  #####", "###@$.#", "#####"} << ""
                                        << QStringList{"  #####", "###@$.#", "#######"};
+        QTest::newRow("chao no fim") << QStringList{"#####", "#@$. ", "#####"} << ""
+                                     << QStringList{"#####", "#@$.-", "#####"};
         // Walls with no square around them are filler and are left off.
         QTest::newRow("paredes soltas")
             << QStringList{"#########", "#@$.#####", "#####", "#########"} << ""
