@@ -450,7 +450,7 @@ private slots:
     // A text that is neither a level nor a solution is named as such and changes nothing.
     void ColarOutraCoisa() {
         TJogo Jogo;
-        Jogo.Jogar("u");
+        Jogo.Jogar(Coleccao().Solucao(1).left(1));
         const QImage Antes = Jogo.Imagem();
         Jogo.Colar(QStringLiteral("Olá, isto não é um nível."));
         QCOMPARE(Jogo.Registo->Mensagens.size(), 1);
