@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Fuzzes the three text readers (level text, solution text, records file), one after the
+# Fuzzes the text readers (level text, solution text, records file, pasted text), one after the
 # other, each for a time or a number of executions, whichever ends first.
 # Usage: scripts/fuzz.sh [seconds per reader, default 60] [executions per reader, default no limit]
 # The corpus grows in build-fuzz/fuzz/corpus-*; a finding is saved as build-fuzz/fuzz/crash-*.
@@ -17,7 +17,7 @@ max_bytes=$(sed -n 's/^KAXO_FUZZ_MAX_BYTES:STRING=//p' "$KAXO_ROOT/build-fuzz/CM
 
 cd "$KAXO_ROOT/build-fuzz/fuzz"
 falhas=0
-for leitor in niveis solucoes recordes; do
+for leitor in niveis solucoes recordes colagem; do
     echo "== fuzz_$leitor: $segundos s, $execucoes executions at most =="
     TIMEFORMAT='%U %S'
     estado=0

@@ -39,5 +39,5 @@ kaxo_build_fuzz() {
     cmake -S "$KAXO_ROOT" -B "$KAXO_ROOT/build-fuzz" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DCMAKE_CXX_COMPILER=clang++ -DKAXO_FUZZ=ON -DKAXO_GUI=OFF -DKAXO_BENCH=OFF >/dev/null
     cmake --build "$KAXO_ROOT/build-fuzz" -j"$KAXO_JOBS" \
-        --target fuzz_niveis fuzz_solucoes fuzz_recordes
+        --target fuzz_niveis fuzz_solucoes fuzz_recordes fuzz_colagem
 }
