@@ -2,14 +2,9 @@
 // stored solutions (positions that are never lost, so every test runs to its end).
 #pragma once
 
-#include <QList>
-#include <QString>
-#include <QStringList>
+#include "NivelMedido.h"
 
-struct TNivelMedido {
-    QStringList Linhas;
-    QString Solucao;
-};
+#include <QList>
 
 // Prints the times per push, in microseconds of this thread's processor time and of the wall
 // clock; false when a position was warned of, which would be a false warning.

@@ -1,10 +1,10 @@
 #include "MedicaoDica.h"
 
 #include "Estatistica.h"
+#include "Relogios.h"
 #include "TNivelJogo.h"
 #include "TProcuraDica.h"
 
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QMap>
@@ -32,9 +32,25 @@ QStringList LinhasDoFicheiro(const QString& AFicheiro) {
     return QString::fromLatin1(Ficheiro.readAll()).split(u'\n', Qt::SkipEmptyParts);
 }
 
+// The level after the first pushes of its solution, up to the share asked for, with the walks
+// that lead to the next push left undone. Stored solutions are all in upper case, so the pushes
+// are counted by playing them.
+TNivelJogo Posicao(const TNivelMedido& ANivel, double AParte) {
+    TNivelJogo Inteiro;
+    Inteiro.Carregar(ANivel.Linhas);
+    Inteiro.Repor(ANivel.Solucao);
+    const auto Alvo = static_cast<std::int32_t>(AParte * double(Inteiro.Empurroes()));
+    TNivelJogo Nivel;
+    Nivel.Carregar(ANivel.Linhas);
+    for (qsizetype I = 0; I < ANivel.Solucao.size() && Nivel.Empurroes() < Alvo; ++I)
+        Nivel.AplicarLetra(ANivel.Solucao[I]);
+    return Nivel;
+}
+
 } // namespace
 
-void MedirDica(const QList<QStringList>& ANiveis, int ADe, int AAte, const QString& AFicheiro) {
+void MedirDica(const QList<TNivelMedido>& ANiveis, double AParte, int ADe, int AAte, int APasso,
+               const QString& AFicheiro) {
     QSet<int> Feitos;
     for (const QString& Linha : LinhasDoFicheiro(AFicheiro))
         Feitos.insert(Linha.section(u';', 0, 0).toInt());
@@ -44,11 +60,10 @@ void MedirDica(const QList<QStringList>& ANiveis, int ADe, int AAte, const QStri
         return;
     }
     for (int Numero = std::max(ADe, 1); Numero <= std::min<int>(AAte, int(ANiveis.size()));
-         ++Numero) {
+         Numero += std::max(APasso, 1)) {
         if (Feitos.contains(Numero))
             continue;
-        TNivelJogo Nivel;
-        Nivel.Carregar(ANiveis[Numero - 1]);
+        const TNivelJogo Nivel = Posicao(ANiveis[Numero - 1], AParte);
         TProcuraDica Dica;
         QEventLoop Laco;
         TProcuraDica::TResposta Resposta = TProcuraDica::rdLimite;
@@ -57,15 +72,17 @@ void MedirDica(const QList<QStringList>& ANiveis, int ADe, int AAte, const QStri
                              Resposta = AResposta;
                              Laco.quit();
                          });
-        QElapsedTimer Relogio;
-        Relogio.start();
+        const double Parede = SegundosParede();
+        const double Processo = SegundosDoProcesso();
         Dica.Procurar(Nivel);
         Laco.exec();
-        const double Milis = double(Relogio.nsecsElapsed()) / 1e6;
-        const QString Linha = QStringLiteral("%1;%2;%3\n")
+        const double Milis = (SegundosParede() - Parede) * 1e3;
+        const double MilisProcessador = (SegundosDoProcesso() - Processo) * 1e3;
+        const QString Linha = QStringLiteral("%1;%2;%3;%4\n")
                                   .arg(Numero)
                                   .arg(NomeResposta(Resposta))
-                                  .arg(Milis, 0, 'f', 1);
+                                  .arg(Milis, 0, 'f', 1)
+                                  .arg(MilisProcessador, 0, 'f', 1);
         Ficheiro.write(Linha.toLatin1());
         Ficheiro.flush();
         std::printf("%s", qPrintable(Linha));
@@ -75,12 +92,15 @@ void MedirDica(const QList<QStringList>& ANiveis, int ADe, int AAte, const QStri
 
 void ResumirDica(const QString& AFicheiro) {
     std::vector<double> Milis;
+    std::vector<double> MilisProcessador;
     QMap<QString, int> Respostas;
     for (const QString& Linha : LinhasDoFicheiro(AFicheiro)) {
         Milis.push_back(Linha.section(u';', 2, 2).toDouble());
+        MilisProcessador.push_back(Linha.section(u';', 3, 3).toDouble());
         ++Respostas[Linha.section(u';', 1, 1)];
     }
-    Resumir("dica (inicio de cada nivel)", Milis, "ms");
+    Resumir("dica", Milis, "ms");
+    Resumir("  (processador, dois fios)", MilisProcessador, "ms");
     for (auto I = Respostas.cbegin(); I != Respostas.cend(); ++I)
         std::printf("  %-10s %d\n", qPrintable(I.key()), I.value());
     int AbaixoDeUm = 0;

@@ -3,10 +3,15 @@
 //   kaxo-bench-extras aviso            the lost-position test after each push of every stored
 //                                      solution, and of the reference sets' recorded solutions
 //                                      when they are beside the project (microseconds per push)
-//   kaxo-bench-extras dica FICHEIRO [DE [ATE]]
+//   kaxo-bench-extras dica FICHEIRO [DE [ATE [PASSO]]]
 //                                      the hint's answer time from the start of levels DE to
-//                                      ATE (all by default), appended to FICHEIRO; levels
-//                                      already in it are skipped, so a run can be resumed
+//                                      ATE (all by default), every PASSO-th level (1 by
+//                                      default), appended to FICHEIRO; levels already in it
+//                                      are skipped, so a run can be resumed
+//   kaxo-bench-extras dica-meio FICHEIRO [DE [ATE [PASSO]]]
+//                                      the same from the position halfway through each level's
+//                                      stored solution (half its pushes made), where a player
+//                                      stuck in the middle would ask
 //   kaxo-bench-extras resumo FICHEIRO  median, 95th percentile and worst of FICHEIRO
 //
 // Run it under nice on a quiet machine: the times are wall-clock times.
@@ -51,8 +56,8 @@ QList<TNivelMedido> Referencia() {
 }
 
 int Uso() {
-    std::fprintf(stderr, "usage: kaxo-bench-extras aviso | dica FICHEIRO [DE [ATE]] | "
-                         "resumo FICHEIRO\n");
+    std::fprintf(stderr, "usage: kaxo-bench-extras aviso | dica FICHEIRO [DE [ATE [PASSO]]] | "
+                         "dica-meio FICHEIRO [DE [ATE [PASSO]]] | resumo FICHEIRO\n");
     return 2;
 }
 
@@ -69,12 +74,13 @@ int main(int argc, char** argv) {
             Certo = MedirAviso("aviso, conjuntos de referencia", Outros) && Certo;
         return Certo ? 0 : 1;
     }
-    if (Modo == QStringLiteral("dica") && Argumentos.size() >= 2) {
-        QList<QStringList> Niveis;
-        for (const TNivelMedido& Nivel : Coleccao())
-            Niveis.append(Nivel.Linhas);
-        MedirDica(Niveis, Argumentos.value(2, QStringLiteral("1")).toInt(),
-                  Argumentos.value(3, QString::number(Niveis.size())).toInt(), Argumentos[1]);
+    if ((Modo == QStringLiteral("dica") || Modo == QStringLiteral("dica-meio")) &&
+        Argumentos.size() >= 2) {
+        const QList<TNivelMedido> Niveis = Coleccao();
+        MedirDica(Niveis, Modo == QStringLiteral("dica") ? 0.0 : 0.5,
+                  Argumentos.value(2, QStringLiteral("1")).toInt(),
+                  Argumentos.value(3, QString::number(Niveis.size())).toInt(),
+                  Argumentos.value(4, QStringLiteral("1")).toInt(), Argumentos[1]);
         ResumirDica(Argumentos[1]);
         return 0;
     }
