@@ -1,64 +1,145 @@
 #include "TColeccaoGerada.h"
 
-#include "TAleatorio.h"
+#include "TArquivoLugar.h"
 #include "TBarraProgresso.h"
 #include "TForma.h"
-#include "TGeradorNivel.h"
+#include "TLeitorTextos.h"
+#include "TPlanoColeccao.h"
+#include "TSolver.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <fstream>
+#include <mutex>
 #include <set>
+#include <sstream>
 #include <thread>
 
-namespace {
-
-std::uint64_t SementeDoNivel(const TOpcoesColeccao& AOpcoes, int ANumero, int ATentativa) {
-    return TAleatorio::Misturar(
-        TAleatorio::Misturar(AOpcoes.FSemente, static_cast<std::uint64_t>(ANumero)),
-        static_cast<std::uint64_t>(ATentativa));
+std::string TColeccaoGerada::Assinatura(const TDefinicoesGerador& ADefinicoes,
+                                        const TNivelGerado& ANivel1) {
+    std::ostringstream Texto;
+    Texto << "semente " << ADefinicoes.FSemente << "\n"
+          << "orcamento esforco " << ADefinicoes.FOrcamentos.FEsforco << " otimo "
+          << ADefinicoes.FOrcamentos.FOtimo << " otimizador " << ADefinicoes.FOrcamentos.FOtimizador
+          << " bytes " << ADefinicoes.FOrcamentos.FBytes << "\n"
+          << "tabuleiros " << ADefinicoes.FEsforco.FTabuleirosMinimos << ' '
+          << ADefinicoes.FEsforco.FTabuleirosNormais << ' '
+          << ADefinicoes.FEsforco.FTabuleirosMaximos << " inicios " << ADefinicoes.FEsforco.FInicios
+          << " finalizacoes " << ADefinicoes.FEsforco.FFinalizacoes << "\n"
+          << TPlanoColeccao::Descricao();
+    // Any change to how the solver searches changes these counts.
+    for (const TModoSolver Modo : {TModoSolver::msCaracteristicas, TModoSolver::msOtimo}) {
+        TOpcoesSolver Opcoes;
+        Opcoes.Modo = Modo;
+        Opcoes.MaxSegundos = 0;
+        Opcoes.MaxNos = 30000;
+        Opcoes.MaxBytes = ADefinicoes.FOrcamentos.FBytes;
+        const TResultadoSolver R = TSolver::Resolver(ANivel1.Linhas(), Opcoes);
+        Texto << "solver " << static_cast<int>(Modo) << ": " << NomeEstado(R.Estado) << ' ' << R.Nos
+              << ' ' << R.Empurroes << ' ' << R.Movimentos << "\n";
+    }
+    return Texto.str();
 }
 
-} // namespace
+bool TColeccaoGerada::PrepararPasta(const std::string& APasta, const std::string& AAssinatura,
+                                    std::string& AErro) {
+    const std::string Caminho = APasta + "/definicoes.txt";
+    std::string Existente;
+    if (TLeitorTextos::LerFicheiro(Caminho, Existente)) {
+        if (Existente == AAssinatura)
+            return true;
+        AErro = "a pasta " + APasta + " foi feita com outras definicoes ou outro solver";
+        return false;
+    }
+    std::ofstream Ficheiro(Caminho, std::ios::binary);
+    Ficheiro << AAssinatura;
+    if (!Ficheiro)
+        AErro = "nao consegui escrever " + Caminho;
+    return static_cast<bool>(Ficheiro);
+}
 
-std::vector<TNivelGerado> TColeccaoGerada::Gerar(const TOpcoesColeccao& AOpcoes,
-                                                 const TNivelGerado& ANivel1) {
-    std::vector<TNivelGerado> Niveis(static_cast<std::size_t>(AOpcoes.FQuantidade));
-    Niveis[0] = ANivel1;
-    // Each level depends on its own seed only, so which thread makes it changes nothing.
-    std::atomic<int> Proximo{2};
-    std::atomic<int> Feitos{1};
-    auto Trabalhar = [&] {
-        for (int N = Proximo++; N <= AOpcoes.FQuantidade; N = Proximo++) {
-            Niveis[static_cast<std::size_t>(N) - 1] =
-                TGeradorNivel::Gerar(SementeDoNivel(AOpcoes, N, 0), AOpcoes.FLimiteNos);
+void TColeccaoGerada::Gerar(const TOpcoesColeccao& AOpcoes) {
+    std::vector<int> Pendentes;
+    double PesoTotal = 0;
+    for (int L = AOpcoes.FPrimeiro; L <= AOpcoes.FUltimo; L += AOpcoes.FPasso) {
+        TLugarGerado Lido;
+        if (TArquivoLugar::Ler(AOpcoes.FPasta, L, Lido))
+            continue;
+        Pendentes.push_back(L);
+        PesoTotal += TPlanoColeccao::Peso(L);
+    }
+    std::atomic<std::size_t> Proximo{0};
+    std::mutex Trinco;
+    double PesoFeito = 0;
+    int Feitos = 0;
+    TBarraProgresso Barra(static_cast<int>(Pendentes.size()));
+    const auto Trabalhar = [&] {
+        for (std::size_t K = Proximo++; K < Pendentes.size(); K = Proximo++) {
+            const int Lugar = Pendentes[K];
+            TCacheSolver Cache(AOpcoes.FPasta, Lugar);
+            TGeradorLugar Gerador(AOpcoes.FDefinicoes, Cache);
+            const TLugarGerado Feito = Gerador.Gerar(TPlanoColeccao::Pedido(Lugar));
+            std::lock_guard<std::mutex> Guarda(Trinco);
+            if (Feito.FEscolhas.empty())
+                std::fprintf(stderr, "\nlugar %d: nenhum nivel encontrado\n", Lugar);
+            else if (!TArquivoLugar::Escrever(AOpcoes.FPasta, Feito))
+                std::fprintf(stderr, "\nlugar %d: nao consegui escrever\n", Lugar);
             ++Feitos;
+            PesoFeito += TPlanoColeccao::Peso(Lugar);
+            if (AOpcoes.FProgresso)
+                Barra.Mostrar(Feitos, PesoTotal > 0 ? PesoFeito / PesoTotal : 1.0);
         }
     };
     std::vector<std::thread> Linhas;
     for (int L = 0; L < AOpcoes.FLinhas; ++L)
         Linhas.emplace_back(Trabalhar);
-    TBarraProgresso Barra(AOpcoes.FQuantidade);
-    while (Feitos < AOpcoes.FQuantidade) {
-        if (AOpcoes.FProgresso)
-            Barra.Mostrar(Feitos);
-        std::this_thread::sleep_for(std::chrono::milliseconds(250));
-    }
     for (auto& Linha : Linhas)
         Linha.join();
     if (AOpcoes.FProgresso)
         Barra.Terminar();
-    // A level equal to an earlier one, turned or mirrored, is made again from a new seed.
-    std::set<std::string> Formas;
-    for (int N = 1; N <= AOpcoes.FQuantidade; ++N) {
-        auto& Nivel = Niveis[static_cast<std::size_t>(N) - 1];
-        for (int Tentativa = 1; !Formas.insert(TForma::Canonica(Nivel.Linhas())).second;
-             ++Tentativa)
-            Nivel = TGeradorNivel::Gerar(SementeDoNivel(AOpcoes, N, Tentativa), AOpcoes.FLimiteNos);
-    }
-    return Niveis;
 }
 
-std::string TColeccaoGerada::TextoNiveis(const std::vector<TNivelGerado>& ANiveis) {
+bool TColeccaoGerada::Montar(const std::string& APasta, const TNivelGerado& ANivel1,
+                             std::vector<TNivelColeccao>& ANiveis, std::string& AErro) {
+    ANiveis.clear();
+    ANiveis.push_back({ANivel1, TMedida{}, 1});
+    std::set<std::string> Formas{TForma::Canonica(ANivel1.Linhas())};
+    const auto& Trechos = TPlanoColeccao::Trechos();
+    for (int T = 0; T < static_cast<int>(Trechos.size()); ++T) {
+        std::vector<TLugarGerado> Lugares;
+        for (int L = TPlanoColeccao::PrimeiroDoTrecho(T);
+             L <= Trechos[static_cast<std::size_t>(T)].FUltimo; ++L) {
+            TLugarGerado Lido;
+            if (!TArquivoLugar::Ler(APasta, L, Lido) || Lido.FEscolhas.empty()) {
+                AErro = "falta o lugar " + std::to_string(L);
+                return false;
+            }
+            Lugares.push_back(std::move(Lido));
+        }
+        // Within a stretch, from the least effort to the most.
+        std::stable_sort(
+            Lugares.begin(), Lugares.end(), [](const TLugarGerado& A, const TLugarGerado& B) {
+                return A.FEscolhas[0].FMedida.FEsforco < B.FEscolhas[0].FMedida.FEsforco;
+            });
+        for (const TLugarGerado& Lugar : Lugares) {
+            const TEscolha* Unica = nullptr;
+            for (const TEscolha& E : Lugar.FEscolhas)
+                if (Formas.insert(TForma::Canonica(E.FNivel.Linhas())).second) {
+                    Unica = &E;
+                    break;
+                }
+            if (Unica == nullptr) {
+                AErro = "o lugar " + std::to_string(Lugar.FLugar) + " so repete niveis anteriores";
+                return false;
+            }
+            ANiveis.push_back({Unica->FNivel, Unica->FMedida, Lugar.FLugar});
+        }
+    }
+    return true;
+}
+
+std::string TColeccaoGerada::TextoNiveis(const std::vector<TNivelColeccao>& ANiveis) {
     std::string Texto = "; Kaxo - niveis com solucao (formato XSB)\r\n"
                         "; # parede, espaco = chao, . destino, $ caixote, * caixote em destino, @ "
                         "arrumador, + arrumador em destino\r\n"
@@ -68,18 +149,18 @@ std::string TColeccaoGerada::TextoNiveis(const std::vector<TNivelGerado>& ANivei
     for (std::size_t I = 0; I < ANiveis.size(); ++I) {
         if (static_cast<int>(I) < NumeradosAte)
             Texto += "; " + std::to_string(I + 1) + "\r\n";
-        for (const auto& Linha : ANiveis[I].Linhas())
+        for (const auto& Linha : ANiveis[I].FNivel.Linhas())
             Texto += Linha + "\r\n";
         Texto += "\r\n";
     }
     return Texto;
 }
 
-std::string TColeccaoGerada::TextoSolucoes(const std::vector<TNivelGerado>& ANiveis) {
+std::string TColeccaoGerada::TextoSolucoes(const std::vector<TNivelColeccao>& ANiveis) {
     std::string Texto =
         "; Kaxo - solucoes validadas (formato N:MOVIMENTOS; U D L R maiusculas)\r\n";
     for (std::size_t I = 0; I < ANiveis.size(); ++I) {
-        std::string Letras = ANiveis[I].FSolucao;
+        std::string Letras = ANiveis[I].FNivel.FSolucao;
         for (char& C : Letras)
             if (C >= 'a' && C <= 'z')
                 C = static_cast<char>(C - 32);

@@ -1,30 +1,53 @@
 #pragma once
 
-// The whole collection: level 1 as given, the others generated from one seed, on several
-// threads but always assembled in level order, then made unique up to turns and mirror
-// images. Also writes the level text and the solution text.
+// The whole collection. Places (level numbers 2 on) are made one by one, each from its own
+// seed and on any thread, and each kept on disk as soon as it is finished, so that a long
+// generation runs in stretches of level numbers and a stop loses at most the places in hand.
+// Then the collection is put together from the finished places: level 1 as given, and within
+// each stretch of the plan the levels in order of effort, every one different from all
+// before it up to turns and mirror images. Also writes the level text and the solution text.
 
+#include "TGeradorLugar.h"
 #include "TNivelGerado.h"
 
-#include <cstdint>
 #include <string>
 #include <vector>
 
 struct TOpcoesColeccao {
-    std::uint64_t FSemente = 1;
-    int FQuantidade = 3448;
+    TDefinicoesGerador FDefinicoes;
+    std::string FPasta; // where the finished places and the solver's answers are kept
+    int FPrimeiro = 2;  // the places to make in this run
+    int FUltimo = 3448;
+    int FPasso = 1; // every place of the range, or every so many, for a trial
     int FLinhas = 2;
-    int FLimiteNos = 60000;
     bool FProgresso = true;
+};
+
+struct TNivelColeccao {
+    TNivelGerado FNivel;
+    TMedida FMedida; // empty for level 1
+    int FLugar = 1;  // the place it was made for
 };
 
 class TColeccaoGerada {
 public:
-    static std::vector<TNivelGerado> Gerar(const TOpcoesColeccao& AOpcoes,
-                                           const TNivelGerado& ANivel1);
+    // The settings and the solver's answers on a fixed level, as text: a folder made under
+    // other settings, or by a solver that searches differently, is not mixed with this run.
+    static std::string Assinatura(const TDefinicoesGerador& ADefinicoes,
+                                  const TNivelGerado& ANivel1);
+    // False, with the reason, when the folder belongs to other settings.
+    static bool PrepararPasta(const std::string& APasta, const std::string& AAssinatura,
+                              std::string& AErro);
 
-    static std::string TextoNiveis(const std::vector<TNivelGerado>& ANiveis);
-    static std::string TextoSolucoes(const std::vector<TNivelGerado>& ANiveis);
+    // Makes every place of the range that has no finished file yet.
+    static void Gerar(const TOpcoesColeccao& AOpcoes);
+
+    // False, with the reason, when a place is missing or cannot be made unique.
+    static bool Montar(const std::string& APasta, const TNivelGerado& ANivel1,
+                       std::vector<TNivelColeccao>& ANiveis, std::string& AErro);
+
+    static std::string TextoNiveis(const std::vector<TNivelColeccao>& ANiveis);
+    static std::string TextoSolucoes(const std::vector<TNivelColeccao>& ANiveis);
 
     // Levels 1 to this number carry a numbered comment line in the level text.
     static constexpr int NumeradosAte = 977;

@@ -1,0 +1,59 @@
+#include "TPlanoColeccao.h"
+
+#include <cmath>
+#include <cstdio>
+
+const std::vector<TTrecho>& TPlanoColeccao::Trechos() {
+    // Effort: the positions the feature-space search generates before it solves the level.
+    static const std::vector<TTrecho> Tabela = {
+        {40, 2, 2, 3, 15},           {250, 3, 3, 10, 60},        {700, 4, 4, 40, 300},
+        {1150, 5, 5, 150, 1000},     {1600, 6, 6, 600, 3000},    {2050, 7, 8, 1200, 6000},
+        {2500, 8, 10, 2000, 6000},   {2900, 10, 13, 3000, 8000}, {3148, 10, 14, 4000, 10000},
+        {3448, 11, 15, 5000, 15000},
+    };
+    return Tabela;
+}
+
+int TPlanoColeccao::PrimeiroDoTrecho(int ATrecho) {
+    return ATrecho == 0 ? 2 : Trechos()[static_cast<std::size_t>(ATrecho) - 1].FUltimo + 1;
+}
+
+TPedidoLugar TPlanoColeccao::Pedido(int ALugar) {
+    TPedidoLugar Pedido;
+    Pedido.FLugar = ALugar;
+    const auto& Tabela = Trechos();
+    while (Pedido.FTrecho + 1 < static_cast<int>(Tabela.size()) &&
+           Tabela[static_cast<std::size_t>(Pedido.FTrecho)].FUltimo < ALugar)
+        ++Pedido.FTrecho;
+    Pedido.FRegras = Tabela[static_cast<std::size_t>(Pedido.FTrecho)];
+    const int Primeiro = PrimeiroDoTrecho(Pedido.FTrecho);
+    const double Fraccao =
+        Pedido.FRegras.FUltimo > Primeiro
+            ? static_cast<double>(ALugar - Primeiro) / (Pedido.FRegras.FUltimo - Primeiro)
+            : 0.0;
+    // Evenly spread on a logarithmic scale: effort grows by a factor, not by a step.
+    Pedido.FEsforcoAlvo = std::exp(std::log(Pedido.FRegras.FEsforcoInicial) +
+                                   Fraccao * (std::log(Pedido.FRegras.FEsforcoFinal) -
+                                              std::log(Pedido.FRegras.FEsforcoInicial)));
+    return Pedido;
+}
+
+double TPlanoColeccao::Peso(int ALugar) {
+    const TPedidoLugar P = Pedido(ALugar);
+    return 1.0 + P.FEsforcoAlvo / 500.0 + P.FRegras.FCaixotesMaximo * P.FRegras.FCaixotesMaximo;
+}
+
+std::string TPlanoColeccao::Descricao() {
+    std::string Texto;
+    int Primeiro = 2;
+    for (const auto& T : Trechos()) {
+        char Linha[160];
+        std::snprintf(Linha, sizeof Linha,
+                      "%d-%d: %d-%d caixotes, esforco %g a %g, nunca menos de %g\n", Primeiro,
+                      T.FUltimo, T.FCaixotesMinimo, T.FCaixotesMaximo, T.FEsforcoInicial,
+                      T.FEsforcoFinal, T.FEsforcoMinimo);
+        Texto += Linha;
+        Primeiro = T.FUltimo + 1;
+    }
+    return Texto;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+// The shape of the collection from level 2 on: stretches of level numbers, each with its
+// crate counts, its board sizes and the solver effort its levels should need, rising from
+// the first level of the stretch to its last. Small teaching levels come first; size, crates
+// and effort rise with the level number.
+
+#include <string>
+#include <vector>
+
+struct TTrecho {
+    int FUltimo = 0; // the last level number of the stretch; it starts after the one before
+    int FCaixotesMinimo = 2;
+    int FCaixotesMaximo = 2;
+    double FEsforcoInicial = 1; // the effort aimed at for the stretch's first level
+    double FEsforcoFinal = 1;   // and for its last
+    double FEsforcoMinimo = 0;  // no level of the stretch may need less
+};
+
+struct TPedidoLugar {
+    int FLugar = 0;
+    int FTrecho = 0;
+    TTrecho FRegras;
+    double FEsforcoAlvo = 1;
+};
+
+class TPlanoColeccao {
+public:
+    static const std::vector<TTrecho>& Trechos();
+    static int PrimeiroDoTrecho(int ATrecho);
+    // For level numbers 2 to the last of the last stretch.
+    static TPedidoLugar Pedido(int ALugar);
+    static int UltimoLugar() { return Trechos().back().FUltimo; }
+    // A rough cost of making a place, for the estimate of the time left.
+    static double Peso(int ALugar);
+    // The table as text, for the record of the settings.
+    static std::string Descricao();
+};
