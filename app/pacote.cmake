@@ -22,8 +22,11 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 # The libraries the program links (Qt 6 Widgets, Gui and Core, fontconfig, the C++ run time)
 # are read off the binary by dpkg-shlibdeps. On Debian the window's platform plugin, xcb,
 # comes with libqt6gui6 itself; on Wayland Qt opens the window through XWayland unless Qt's
-# own Wayland plugin is there. The captions are laid out for Noto Sans Display, with Open
-# Sans in its place; fontconfig brings DejaVu as the last resort.
+# own Wayland plugin is there. The program gives "Segoe UI" a second face through one call of
+# Qt's platform font database, outside Qt's stable interface: dpkg-shlibdeps therefore ties
+# the package to the Qt release it was built with (qt6-base-abi). The captions are laid out
+# for Noto Sans Display, with Open Sans in its place; fontconfig brings DejaVu as the last
+# resort.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-core | fonts-open-sans")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")

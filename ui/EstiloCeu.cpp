@@ -2,10 +2,12 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontDatabase>
 #include <QPalette>
 #include <QProxyStyle>
 #include <QStringList>
 #include <QStyleFactory>
+#include <qpa/qplatformfontdatabase.h>
 
 namespace {
 
@@ -74,12 +76,26 @@ public:
 
 } // namespace
 
-void SubstituirSegoeUi() {
-    QFont::insertSubstitutions("Segoe UI", SubstitutosSegoeUi);
+QString SubstitutoSegoeUi() {
+    const QStringList Instaladas = QFontDatabase::families();
+    if (Instaladas.contains(QStringLiteral("Segoe UI")))
+        return QString(); // the face itself is here
+    for (const QString& Substituto : SubstitutosSegoeUi) {
+        if (Instaladas.contains(Substituto))
+            return Substituto;
+    }
+    return QString();
 }
 
-void AplicarEstiloCeu(QApplication& AApp) {
-    SubstituirSegoeUi();
+void AplicarEstiloCeu(QApplication& AApp, const QString& ASubstituto) {
+    // "Segoe UI" becomes a second name of the face, rather than a substitution for the name:
+    // Qt then finds it among the installed families at once. A substitution is tried only once
+    // the name has failed, and by then Qt has had fontconfig sort every installed face into a
+    // list of fallbacks (12 M instructions before the first board). The face found, and so
+    // every pixel it draws, is the same. The name holds as long as Qt's list of fonts does:
+    // the game adds no fonts of its own, which would make Qt list them again.
+    if (!ASubstituto.isEmpty())
+        QPlatformFontDatabase::registerAliasToFontFamily(ASubstituto, QStringLiteral("Segoe UI"));
     // Fusion is built into QtWidgets, so this cannot fail; it honours the palette fully,
     // whereas the platform styles may keep their own colours.
     AApp.setStyle(new TEstiloCeu);

@@ -5,10 +5,13 @@
 
 #include <QApplication>
 
-// Fusion with the sky palette, and "Segoe UI" resolved to the closest face installed. Called once
-// at start-up, before any window exists; the layout of the windows does not change.
-void AplicarEstiloCeu(QApplication& AApp);
+// The face installed that stands in for "Segoe UI", the closest in width first, so that every
+// caption fits the field the layout gives it; empty when none is installed. The first call
+// lists the installed fonts for Qt, a large part of the start; it may run on any thread once
+// the application exists.
+QString SubstitutoSegoeUi();
 
-// Registers the faces that take the place of "Segoe UI" where it is not installed, the closest
-// in width first, so that every caption fits the field the layout gives it.
-void SubstituirSegoeUi();
+// Fusion with the sky palette, and "Segoe UI" made another name of ASubstituto (when there is
+// one). Called once at start-up, before any window exists; the layout of the windows does not
+// change.
+void AplicarEstiloCeu(QApplication& AApp, const QString& ASubstituto = SubstitutoSegoeUi());
