@@ -15,14 +15,15 @@
 int main(int argc, char* argv[]) {
     TLeituraFontes Fontes;
     QApplication App(argc, argv);
-    AplicarEstiloCeu(App);
+    Fontes.AplicacaoCriada();
     // Only the name: a display name would be appended to every window title on Linux, and the
     // window's title is "KAXO" alone.
     QApplication::setApplicationName(QStringLiteral("Kaxo"));
     QApplication::setApplicationVersion(QStringLiteral("1.0.0.0"));
     QApplication::setWindowIcon(CriarIconeKaxo());
+    // The look needs the fonts: from here on the window's thread waits for them.
+    AplicarEstiloCeu(App, Fontes.SubstitutoSegoeUi());
 
-    Fontes.Esperar();
     TFormMain FormMain;
     if (!FormMain.Pronto()) {
         // The levels could not be loaded and the player has been told; there is nothing to play.
