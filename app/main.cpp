@@ -4,7 +4,6 @@
 #include "AvisoPrimeiraImagem.h"
 #include "DepoisDaPrimeiraImagem.h"
 #include "EstiloCeu.h"
-#include "IconeKaxo.h"
 #include "LeituraFontes.h"
 #include "TFormAjuda.h"
 #include "TFormMain.h"
@@ -20,7 +19,6 @@ int main(int argc, char* argv[]) {
     // window's title is "KAXO" alone.
     QApplication::setApplicationName(QStringLiteral("Kaxo"));
     QApplication::setApplicationVersion(QStringLiteral("1.0.0.0"));
-    QApplication::setWindowIcon(CriarIconeKaxo());
     // The look needs the fonts: from here on the window's thread waits for them.
     AplicarEstiloCeu(App, Fontes.SubstitutoSegoeUi());
 
@@ -39,5 +37,9 @@ int main(int argc, char* argv[]) {
     DepoisDaPrimeiraImagem(Tabuleiro, [&] { FormAjuda = std::make_unique<TFormAjuda>(&FormMain); });
 
     FormMain.show();
+    // The application takes the window's icon only now. On X11 Qt sends the application's
+    // icon (all eight sizes, 400 KB) to the display as the window is made, and the window's
+    // own right after it: without an application icon yet, it goes once.
+    QApplication::setWindowIcon(FormMain.windowIcon());
     return App.exec();
 }

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QPixmap>
+#include <cstring>
 
 namespace {
 
@@ -58,16 +59,24 @@ QList<int> TamanhosIconeKaxo() {
 }
 
 // Each icon pixel takes the pattern pixel under its centre: hard edges at every size, where
-// smooth scaling would blur the planks into brown mush at the small ones.
+// smooth scaling would blur the planks into brown mush at the small ones. A row of the icon is
+// made once for each row of the pattern and copied where the pattern row repeats.
 QImage CriarImagemIconeKaxo(int ALado) {
     QImage Imagem(ALado, ALado, QImage::Format_ARGB32);
+    QList<int> Colunas(ALado);
+    for (int X = 0; X < ALado; ++X)
+        Colunas[X] = (2 * X + 1) * LadoPadrao / (2 * ALado);
+    int FilaAnterior = -1;
     for (int Y = 0; Y < ALado; ++Y) {
         auto* Linha = reinterpret_cast<QRgb*>(Imagem.scanLine(Y));
         const int Fila = (2 * Y + 1) * LadoPadrao / (2 * ALado);
-        for (int X = 0; X < ALado; ++X) {
-            const int Coluna = (2 * X + 1) * LadoPadrao / (2 * ALado);
-            Linha[X] = CorDoPixel(PadraoIcone[Fila][Coluna]);
+        if (Fila == FilaAnterior) {
+            std::memcpy(Linha, Imagem.constScanLine(Y - 1), sizeof(QRgb) * ALado);
+            continue;
         }
+        for (int X = 0; X < ALado; ++X)
+            Linha[X] = CorDoPixel(PadraoIcone[Fila][Colunas[X]]);
+        FilaAnterior = Fila;
     }
     return Imagem;
 }
@@ -75,7 +84,9 @@ QImage CriarImagemIconeKaxo(int ALado) {
 QIcon CriarIconeKaxo() {
     QIcon Icone;
     for (const int Lado : TamanhosIconeKaxo()) {
-        Icone.addPixmap(QPixmap::fromImage(CriarImagemIconeKaxo(Lado)));
+        // Kept as drawn, straight alpha: the window system takes an icon in that form, and Qt
+        // would otherwise convert every pixel on the way in and back again on the way out.
+        Icone.addPixmap(QPixmap::fromImage(CriarImagemIconeKaxo(Lado), Qt::NoFormatConversion));
     }
     return Icone;
 }

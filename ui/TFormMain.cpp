@@ -85,10 +85,7 @@ TFormMain::~TFormMain() {
 void TFormMain::CriarControlos() {
     setObjectName(QStringLiteral("FormMain"));
     setWindowTitle(QStringLiteral("KAXO"));
-    // The program gives the application its icon before the window exists: drawing all eight
-    // sizes again would only slow the start.
-    const QIcon IconeAplicacao = QApplication::windowIcon();
-    setWindowIcon(IconeAplicacao.isNull() ? CriarIconeKaxo() : IconeAplicacao);
+    setWindowIcon(CriarIconeKaxo());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
