@@ -28,13 +28,15 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     QWidget* Tabuleiro = FormMain.findChild<QWidget*>(QStringLiteral("PaintBoxJogo"));
-    if (MedirArranquePedido()) {
-        AvisarPrimeiraImagem(Tabuleiro);
-    }
     // The help window that stays hidden is made once the first board is on the screen: the
     // player waits for nothing that is not shown. (The help button opens a window of its own.)
     std::unique_ptr<TFormAjuda> FormAjuda;
     DepoisDaPrimeiraImagem(Tabuleiro, [&] { FormAjuda = std::make_unique<TFormAjuda>(&FormMain); });
+    if (MedirArranquePedido()) {
+        // Watched last, so reported first: the board has gone to the display as it was
+        // painted, before the help window is begun, and the measure ends there.
+        AvisarPrimeiraImagem(Tabuleiro);
+    }
 
     FormMain.show();
     // The application takes the window's icon only now. On X11 Qt sends the application's
