@@ -5,14 +5,20 @@
 #include "DepoisDaPrimeiraImagem.h"
 #include "EstiloCeu.h"
 #include "LeituraFontes.h"
+#include "TColeccaoNiveis.h"
 #include "TFormAjuda.h"
 #include "TFormMain.h"
 
 #include <QApplication>
+#include <future>
 #include <memory>
 
 int main(int argc, char* argv[]) {
     TLeituraFontes Fontes;
+    // The collection is read on a thread of its own while the application connects to the
+    // display and the window's thread waits for the fonts: the window only takes it.
+    std::future<std::unique_ptr<TColeccaoNiveis>> Coleccao =
+        std::async(std::launch::async, &TFormMain::CarregarColeccao);
     QApplication App(argc, argv);
     Fontes.AplicacaoCriada();
     // Only the name: a display name would be appended to every window title on Linux, and the
@@ -22,7 +28,7 @@ int main(int argc, char* argv[]) {
     // The look needs the fonts: from here on the window's thread waits for them.
     AplicarEstiloCeu(App, Fontes.SubstitutoSegoeUi());
 
-    TFormMain FormMain;
+    TFormMain FormMain(nullptr, nullptr, std::move(Coleccao));
     if (!FormMain.Pronto()) {
         // The levels could not be loaded and the player has been told; there is nothing to play.
         return 1;

@@ -55,8 +55,10 @@ void PintarFundoBranco(QWidget* AControlo) {
 
 } // namespace
 
-TFormMain::TFormMain(QWidget* AOwner, std::unique_ptr<TApresentadorMensagens> AApresentador)
-    : QWidget(AOwner, Qt::Window), FApresentador(std::move(AApresentador)) {
+TFormMain::TFormMain(QWidget* AOwner, std::unique_ptr<TApresentadorMensagens> AApresentador,
+                     std::future<std::unique_ptr<TColeccaoNiveis>> AColeccao)
+    : QWidget(AOwner, Qt::Window), FColeccaoPedida(std::move(AColeccao)),
+      FApresentador(std::move(AApresentador)) {
     if (!FApresentador) {
         FApresentador = std::make_unique<TApresentadorMensagens>();
     }
@@ -265,16 +267,22 @@ QLineEdit* TFormMain::CriarCampo(QWidget* APai, const QString& ANome, int ALeft,
 // ---------------------------------------------------------------------------------------------
 // Start-up
 
+std::unique_ptr<TColeccaoNiveis> TFormMain::CarregarColeccao() {
+    auto Coleccao = std::make_unique<TColeccaoNiveis>();
+    Coleccao->CarregarDeRecursos(QStringLiteral("NIVEIS"), QStringLiteral("SOLUCOES"));
+    return Coleccao;
+}
+
 void TFormMain::FormCreate() {
     FPronto = false;
     FLegendaSolver = BitBtnSolver->text();
 
     FNivel = std::make_unique<TNivelJogo>();
     FDesenho = std::make_unique<TDesenhoKaxo>();
-    FColeccao = std::make_unique<TColeccaoNiveis>();
     try {
-        FColeccao->CarregarDeRecursos(QStringLiteral("NIVEIS"), QStringLiteral("SOLUCOES"));
+        FColeccao = FColeccaoPedida.valid() ? FColeccaoPedida.get() : CarregarColeccao();
     } catch (const std::exception& AErro) {
+        FColeccao = std::make_unique<TColeccaoNiveis>();
         Mensagem(QStringLiteral("Não foi possível carregar os níveis (recursos NIVEIS e "
                                 "SOLUCOES).\n") +
                      QString::fromUtf8(AErro.what()),

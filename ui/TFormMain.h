@@ -11,6 +11,7 @@
 #include <QString>
 #include <QWidget>
 #include <cstdint>
+#include <future>
 #include <memory>
 
 class QComboBox;
@@ -37,9 +38,16 @@ enum TDirecao : std::uint8_t;
 class TFormMain : public QWidget {
 public:
     // Without a presenter the message boxes are shown to the player; tests hand in their own.
+    // The collection may come already being read (see CarregarColeccao); without it the
+    // window reads it itself.
     explicit TFormMain(QWidget* AOwner = nullptr,
-                       std::unique_ptr<TApresentadorMensagens> AApresentador = nullptr);
+                       std::unique_ptr<TApresentadorMensagens> AApresentador = nullptr,
+                       std::future<std::unique_ptr<TColeccaoNiveis>> AColeccao = {});
     ~TFormMain() override;
+
+    // The game's collection, from the program's resources; throws when they cannot be read.
+    // It needs neither the application nor the display, so it may run on any thread.
+    static std::unique_ptr<TColeccaoNiveis> CarregarColeccao();
 
     // False only when the levels could not be loaded: the program must not go on.
     bool Pronto() const { return FPronto; }
@@ -176,6 +184,7 @@ private:
 
     bool FPronto = false;
     std::unique_ptr<TColeccaoNiveis> FColeccao;
+    std::future<std::unique_ptr<TColeccaoNiveis>> FColeccaoPedida;
     std::unique_ptr<TProgresso> FProgresso;
     std::unique_ptr<TNivelJogo> FNivel;
     std::unique_ptr<TDesenhoKaxo> FDesenho;
