@@ -284,17 +284,30 @@ private slots:
         QVERIFY(ProgressoGravado().Resolvido(1));
     }
 
-    // The crate pushed where no target can be reached any more is tinted; the undo takes the
-    // tint away and leaves the board exactly as it was.
+    void AvisoVemEVai_data() {
+        QTest::addColumn<QString>("Letras");
+        QTest::addColumn<QPoint>("Caixote");
+        QTest::addColumn<QString>("Fila");
+        // Along the wall, where no target can be reached any more, and into a corner.
+        QTest::newRow("contra a parede") << "lU" << QPoint(2, 1) << "# $   # #";
+        QTest::newRow("canto") << "lUruL" << QPoint(1, 1) << "#$@   # #";
+    }
+
+    // The crate pushed where it proves the level lost is tinted; the undo takes the tint away
+    // and leaves the board exactly as it was.
     void AvisoVemEVai() {
+        QFETCH(QString, Letras);
+        QFETCH(QPoint, Caixote);
+        QFETCH(QString, Fila);
         TJogo Jogo;
         Jogo.ColarNivel(Sala);
         const QImage Antes = Jogo.Imagem();
-        Jogo.Jogar("lU");
-        const QImage Encostado = Jogo.ImagemCasa({2, 1});
-        QVERIFY(Encostado != Jogo.ImagemCasa({2, 4}));
-        Jogo.Tecla(Qt::Key_Backspace);
-        Jogo.Tecla(Qt::Key_Backspace);
+        Jogo.Jogar(Letras);
+        QCOMPARE(Jogo.Posicao().section(u'\n', 1, 1), Fila);
+        QVERIFY(Jogo.ImagemCasa(Caixote) != Jogo.ImagemCasa({2, 4}));
+        for (qsizetype I = 0; I < Letras.size(); ++I) {
+            Jogo.Tecla(Qt::Key_Backspace);
+        }
         QCOMPARE(Jogo.Imagem(), Antes);
     }
 
