@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <mutex>
 #include <set>
@@ -165,6 +166,23 @@ std::string TColeccaoGerada::TextoSolucoes(const std::vector<TNivelColeccao>& AN
             if (C >= 'a' && C <= 'z')
                 C = static_cast<char>(C - 32);
         Texto += std::to_string(I + 1) + ":" + Letras + "\r\n";
+    }
+    return Texto;
+}
+
+std::string TColeccaoGerada::TextoCurva(const std::vector<TNivelColeccao>& ANiveis,
+                                        const TOrcamentos& AOrcamentos) {
+    TCacheSolver Cache("", 1);
+    const TAvaliador Avaliador(AOrcamentos, Cache);
+    std::string Texto;
+    for (std::size_t I = 0; I < ANiveis.size(); ++I) {
+        const TMedida Medida =
+            I == 0 ? Avaliador.MedirEsforco(ANiveis[I].FNivel) : ANiveis[I].FMedida;
+        char Linha[96];
+        std::snprintf(Linha, sizeof Linha, "%zu\t%zu\t%llu\t%d\n", I + 1,
+                      ANiveis[I].FNivel.FCaixotes.size(),
+                      static_cast<unsigned long long>(Medida.FEsforco), Medida.FResolvido ? 1 : 0);
+        Texto += Linha;
     }
     return Texto;
 }

@@ -48,6 +48,10 @@ public:
 
     static std::string TextoNiveis(const std::vector<TNivelColeccao>& ANiveis);
     static std::string TextoSolucoes(const std::vector<TNivelColeccao>& ANiveis);
+    // The effort the generator measured for every level, "level crates effort solved" per
+    // line (level 1 measured here, under the same budget), for the difficulty curve.
+    static std::string TextoCurva(const std::vector<TNivelColeccao>& ANiveis,
+                                  const TOrcamentos& AOrcamentos);
 
     // Levels 1 to this number carry a numbered comment line in the level text.
     static constexpr int NumeradosAte = 977;

@@ -76,6 +76,7 @@ bool TRelatorioColeccao::Analisar(const std::string& ANome, const std::string& A
     const auto Solucoes = TLeitorTextos::Solucoes(TextoSolucoes);
     AConjunto = TConjuntoAnalisado{};
     AConjunto.FNome = ANome;
+    AConjunto.FProvas = AOrc.FOtimo > 0;
     AConjunto.FNiveis.resize(Niveis.size());
     std::vector<std::size_t> Escolhidos;
     for (std::size_t I = 0; I < Niveis.size(); ++I)
@@ -274,8 +275,10 @@ std::string TRelatorioColeccao::Tabela(const std::vector<TConjuntoAnalisado>& AC
     Texto.append("\n").append(Separador).append("\n");
     for (const auto& [Nome, Celula] : Linhas) {
         Texto.append("| ").append(Nome).append(" |");
+        // A set whose levels were not given to the optimal mode has no proofs to count.
+        const bool DeProvas = Nome.find("prove") != std::string::npos;
         for (const auto& C : AConjuntos)
-            Texto.append(" ").append(Celula(C)).append(" |");
+            Texto.append(" ").append(DeProvas && !C.FProvas ? "-" : Celula(C)).append(" |");
         Texto += "\n";
     }
     return Texto;

@@ -13,6 +13,7 @@ struct TConjuntoAnalisado {
     std::string FNome;
     std::vector<TAnaliseNivel> FNiveis; // level N is entry N - 1
     int FSemSolucao = 0;                // levels without a stored solution
+    bool FProvas = false;               // the optimal mode was asked for proofs
 };
 
 class TRelatorioColeccao {

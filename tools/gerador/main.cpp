@@ -7,10 +7,10 @@
 //                [--memoria MiB] [--tabuleiros-minimos N] [--tabuleiros-normais N]
 //                [--tabuleiros-maximos N] [--inicios N] [--finalizacoes N]
 //   kaxo-gerador --montar --pasta PASTA --nivel1 FICHEIRO --solucao1 FICHEIRO
-//                --niveis SAIDA --solucoes SAIDA  (plus the settings of --gerar)
+//                --niveis SAIDA --solucoes SAIDA [--curva SAIDA]  (plus the settings of --gerar)
 //   kaxo-gerador --relatorio --niveis FICHEIRO --solucoes FICHEIRO [--referencias PASTA]
 //                [--linhas N] [--orcamento-esforco N] [--orcamento-otimo N] [--curva SAIDA]
-//                [--amostra N] [--ultimos N]
+//                [--amostra N] [--ultimos N] [--provas-referencias]
 //
 // --gerar makes the places A to B (all by default) that PASTA does not hold yet, and may be
 // stopped and run again at any time; --montar puts the collection together once every place
@@ -48,7 +48,8 @@ bool LerArgumentos(int AQuantos, char** AValores, TArgumentos& AArgumentos) {
         if (Nome.rfind("--", 0) != 0)
             return false;
         const bool SemValor = Nome == "--relatorio" || Nome == "--silencioso" ||
-                              Nome == "--gerar" || Nome == "--montar";
+                              Nome == "--provas-referencias" || Nome == "--gerar" ||
+                              Nome == "--montar";
         if (SemValor) {
             AArgumentos.FValores[Nome] = std::string(1, '1');
         } else {
@@ -107,8 +108,13 @@ int Relatorio(const TArgumentos& AArgumentos) {
                                          : Niveis.substr(0, Niveis.size() - 4) + ".solutions.txt";
         TConjuntoNiveis Conjunto;
         TConjuntoAnalisado Analisado;
+        // Proofs on the reference sets' larger levels cost the most and compare nothing of
+        // ours: they are tried only when asked.
+        TOrcamentosAnalise DoConjunto = Orcamentos;
+        if (Nome != "Kaxo" && !AArgumentos.Tem("--provas-referencias"))
+            DoConjunto.FOtimo = 0;
         if (!TRelatorio::Medir(Nome, Niveis, Solucoes, Conjunto) ||
-            !TRelatorioColeccao::Analisar(Nome, Niveis, Solucoes, Orcamentos, Linhas, Analisado,
+            !TRelatorioColeccao::Analisar(Nome, Niveis, Solucoes, DoConjunto, Linhas, Analisado,
                                           Nome == "Kaxo" ? Amostra(AArgumentos, Niveis)
                                                          : std::vector<int>{})) {
             std::fprintf(stderr, "nao consegui ler %s\n", Niveis.c_str());
@@ -249,7 +255,10 @@ int Gerar(const TArgumentos& AArgumentos) {
         return 1;
     }
     if (!Escrever(AArgumentos.Valor("--niveis"), TColeccaoGerada::TextoNiveis(Niveis)) ||
-        !Escrever(AArgumentos.Valor("--solucoes"), TColeccaoGerada::TextoSolucoes(Niveis))) {
+        !Escrever(AArgumentos.Valor("--solucoes"), TColeccaoGerada::TextoSolucoes(Niveis)) ||
+        (AArgumentos.Tem("--curva") &&
+         !Escrever(AArgumentos.Valor("--curva"),
+                   TColeccaoGerada::TextoCurva(Niveis, Opcoes.FDefinicoes.FOrcamentos)))) {
         std::fprintf(stderr, "nao consegui escrever os textos\n");
         return 1;
     }
