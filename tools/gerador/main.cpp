@@ -67,8 +67,9 @@ bool Escrever(const std::string& ACaminho, const std::string& ATexto) {
     return static_cast<bool>(Ficheiro);
 }
 
-// The levels of our collection to analyse: all, or --amostra N spread evenly over it and the
-// last --ultimos N, for a report in minutes rather than hours.
+// The levels of our collection to analyse: all, or --amostra N spread evenly over it, the
+// last --ultimos N and the 120 of the rank correlation, for a report in minutes rather than
+// hours.
 std::vector<int> Amostra(const TArgumentos& AArgumentos, const std::string& ACaminho) {
     const int Espalhados = std::atoi(AArgumentos.Valor("--amostra", "0").c_str());
     const int Ultimos = std::atoi(AArgumentos.Valor("--ultimos", "0").c_str());
@@ -81,6 +82,9 @@ std::vector<int> Amostra(const TArgumentos& AArgumentos, const std::string& ACam
     const int N = static_cast<int>(TLeitorTextos::Niveis(Texto).size());
     for (int K = 0; K < Espalhados; ++K)
         Numeros.push_back(TRelatorioColeccao::Espalhado(K, Espalhados, N));
+    // The levels of the rank correlation are always among them.
+    for (int K = 0; K < 120; ++K)
+        Numeros.push_back(TRelatorioColeccao::Espalhado(K, 120, N));
     for (int L = std::max(1, N - Ultimos + 1); L <= N && Ultimos > 0; ++L)
         Numeros.push_back(L);
     return Numeros;
