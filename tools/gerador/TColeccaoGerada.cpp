@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <mutex>
@@ -107,8 +108,8 @@ bool TColeccaoGerada::Montar(const std::string& APasta, const TNivelGerado& ANiv
     ANiveis.push_back({ANivel1, TMedida{}, 1});
     std::set<std::string> Formas{TForma::Canonica(ANivel1.Linhas())};
     const auto& Trechos = TPlanoColeccao::Trechos();
-    for (int T = 0; T < static_cast<int>(Trechos.size()); ++T) {
-        std::vector<TLugarGerado> Lugares;
+    std::vector<std::pair<double, TLugarGerado>> Lugares;
+    for (int T = 0; T < static_cast<int>(Trechos.size()); ++T)
         for (int L = TPlanoColeccao::PrimeiroDoTrecho(T);
              L <= Trechos[static_cast<std::size_t>(T)].FUltimo; ++L) {
             TLugarGerado Lido;
@@ -116,26 +117,30 @@ bool TColeccaoGerada::Montar(const std::string& APasta, const TNivelGerado& ANiv
                 AErro = "falta o lugar " + std::to_string(L);
                 return false;
             }
-            Lugares.push_back(std::move(Lido));
+            // From the least effort to the most, each stretch of the plan weighing as much as
+            // a factor of OrdemTrecho in effort: within a stretch the effort rises, and a
+            // level of the next stretch (more crates, a larger board) comes before the
+            // hardest of this one only when it needs that many times less effort. Blocks
+            // kept whole would make the effort fall back at every new stretch.
+            const double Chave = std::log(static_cast<double>(std::max<std::uint64_t>(
+                                     1, Lido.FEscolhas[0].FMedida.FEsforco))) +
+                                 std::log(OrdemTrecho) * T;
+            Lugares.emplace_back(Chave, std::move(Lido));
         }
-        // Within a stretch, from the least effort to the most.
-        std::stable_sort(
-            Lugares.begin(), Lugares.end(), [](const TLugarGerado& A, const TLugarGerado& B) {
-                return A.FEscolhas[0].FMedida.FEsforco < B.FEscolhas[0].FMedida.FEsforco;
-            });
-        for (const TLugarGerado& Lugar : Lugares) {
-            const TEscolha* Unica = nullptr;
-            for (const TEscolha& E : Lugar.FEscolhas)
-                if (Formas.insert(TForma::Canonica(E.FNivel.Linhas())).second) {
-                    Unica = &E;
-                    break;
-                }
-            if (Unica == nullptr) {
-                AErro = "o lugar " + std::to_string(Lugar.FLugar) + " so repete niveis anteriores";
-                return false;
+    std::stable_sort(Lugares.begin(), Lugares.end(),
+                     [](const auto& A, const auto& B) { return A.first < B.first; });
+    for (const auto& [Chave, Lugar] : Lugares) {
+        const TEscolha* Unica = nullptr;
+        for (const TEscolha& E : Lugar.FEscolhas)
+            if (Formas.insert(TForma::Canonica(E.FNivel.Linhas())).second) {
+                Unica = &E;
+                break;
             }
-            ANiveis.push_back({Unica->FNivel, Unica->FMedida, Lugar.FLugar});
+        if (Unica == nullptr) {
+            AErro = "o lugar " + std::to_string(Lugar.FLugar) + " so repete niveis anteriores";
+            return false;
         }
+        ANiveis.push_back({Unica->FNivel, Unica->FMedida, Lugar.FLugar});
     }
     return true;
 }

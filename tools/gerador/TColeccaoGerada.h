@@ -3,9 +3,10 @@
 // The whole collection. Places (level numbers 2 on) are made one by one, each from its own
 // seed and on any thread, and each kept on disk as soon as it is finished, so that a long
 // generation runs in stretches of level numbers and a stop loses at most the places in hand.
-// Then the collection is put together from the finished places: level 1 as given, and within
-// each stretch of the plan the levels in order of effort, every one different from all
-// before it up to turns and mirror images. Also writes the level text and the solution text.
+// Then the collection is put together from the finished places: level 1 as given, then the
+// levels in order of effort, each stretch of the plan counting as a factor in effort (so that
+// crates and board sizes still rise), every one different from all before it up to turns and
+// mirror images. Also writes the level text and the solution text.
 
 #include "TGeradorLugar.h"
 #include "TNivelGerado.h"
@@ -52,6 +53,9 @@ public:
     // line (level 1 measured here, under the same budget), for the difficulty curve.
     static std::string TextoCurva(const std::vector<TNivelColeccao>& ANiveis,
                                   const TOrcamentos& AOrcamentos);
+
+    // How much effort one stretch of the plan is worth when the levels are put in order.
+    static constexpr double OrdemTrecho = 7.5;
 
     // Levels 1 to this number carry a numbered comment line in the level text.
     static constexpr int NumeradosAte = 977;
