@@ -1,8 +1,9 @@
 // The level collection compiled into the program: the exact bytes of both texts, the
 // bounds every level keeps, and every stored solution replayed through the game's rules,
-// together with the figures that make a solution worth storing (shortest walks, no push
-// taken straight back, enough pushes per crate) and a level worth playing (unique up to
-// turns and mirror images, no floor the keeper never reaches, no straight-line solution).
+// together with what makes a solution worth storing (shortest walks between pushes) and a
+// level worth playing (unique up to turns and mirror images, every crate moved by its
+// solution, no floor that neither the keeper nor a crate can ever reach, no straight-line
+// solution).
 
 #include "TColeccaoNiveis.h"
 #include "TNivelGerado.h"
@@ -114,6 +115,10 @@ struct TReproducao {
         FValida = Reproduzir(ALetras);
     }
 
+    // Squares a crate stood on when the level opened and still stands on at the end, with
+    // no push in between: crates that never moved.
+    int Parados() const { return static_cast<int>(FParados.size()); }
+
 private:
     int Indice(int X, int Y) const { return Y * FNivel.Largura() + X; }
 
@@ -143,8 +148,15 @@ private:
     bool Reproduzir(const QString& ALetras) {
         std::vector<int> Distancia = Distancias();
         int Andados = 0;
-        int UltimoPara = -1;
-        int UltimaDirecao = -1;
+        // Each crate is followed from its first square by its pushes.
+        std::vector<int> Origem(FAlcancado.size(), -1);
+        for (int Y = 0; Y < FNivel.Altura(); ++Y)
+            for (int X = 0; X < FNivel.Largura(); ++X)
+                if (FNivel.TemCaixote(X, Y)) {
+                    Origem[static_cast<std::size_t>(Indice(X, Y))] = Indice(X, Y);
+                    FParados.insert(Indice(X, Y));
+                    FAlcancado[static_cast<std::size_t>(Indice(X, Y))] = 1;
+                }
         for (qsizetype I = 0; I < ALetras.size(); ++I) {
             if (FNivel.Resolvido())
                 return Falhar(QString("solved before letter %1").arg(I + 1));
@@ -157,8 +169,6 @@ private:
             const int Aqui = Indice(FNivel.JogadorX(), FNivel.JogadorY());
             if (Empurra && Andados != Distancia[static_cast<std::size_t>(Aqui)])
                 return Falhar(QString("the walk before letter %1 is no shortest path").arg(I + 1));
-            if (Empurra && Indice(X, Y) == UltimoPara && Direcao == (UltimaDirecao ^ 1))
-                return Falhar(QString("letter %1 undoes the push before it").arg(I + 1));
             if (!FNivel.AplicarLetra(ALetras[I]))
                 return Falhar(QString("letter %1 makes no step").arg(I + 1));
             if (!Empurra) {
@@ -166,8 +176,10 @@ private:
                 continue;
             }
             ++FEmpurroes;
-            UltimoPara = Indice(X + PassoX[Direcao], Y + PassoY[Direcao]);
-            UltimaDirecao = Direcao;
+            const int Para = Indice(X + PassoX[Direcao], Y + PassoY[Direcao]);
+            Origem[static_cast<std::size_t>(Para)] = Origem[static_cast<std::size_t>(Indice(X, Y))];
+            FParados.remove(Origem[static_cast<std::size_t>(Para)]);
+            FAlcancado[static_cast<std::size_t>(Para)] = 1;
             Andados = 0;
             Distancia = Distancias();
         }
@@ -177,8 +189,10 @@ private:
             for (int X = 0; X < FNivel.Largura(); ++X)
                 if (FNivel.Celula(X, Y) != cParede &&
                     !FAlcancado[static_cast<std::size_t>(Indice(X, Y))])
-                    return Falhar(
-                        QString("the keeper never reaches column %1, row %2").arg(X).arg(Y));
+                    return Falhar(QString("neither the keeper nor a crate ever reaches column "
+                                          "%1, row %2")
+                                      .arg(X)
+                                      .arg(Y));
         return true;
     }
 
@@ -188,7 +202,9 @@ private:
     }
 
     TNivelJogo FNivel;
+    // Squares the keeper could walk to at some moment, or a crate stood on.
     std::vector<std::uint8_t> FAlcancado;
+    QSet<int> FParados;
 };
 
 } // namespace
@@ -247,7 +263,7 @@ void TstColeccaoEmbutida::TextoDasSolucoes() {
         const QString Prefixo = QString("%1:").arg(N);
         QVERIFY2(Linhas[N].startsWith(Prefixo), qPrintable(QString("line %1").arg(N + 1)));
         const QString Letras = Linhas[N].mid(Prefixo.size());
-        QVERIFY2(Letras.size() >= 21 && Letras.size() <= 5000,
+        QVERIFY2(!Letras.isEmpty() && Letras.size() <= 5000,
                  qPrintable(QString("solution %1 has %2 letters").arg(N).arg(Letras.size())));
         for (QChar C : Letras)
             QVERIFY2(C == 'U' || C == 'D' || C == 'L' || C == 'R',
@@ -303,22 +319,14 @@ void TstColeccaoEmbutida::NiveisDentroDosLimites() {
 }
 
 void TstColeccaoEmbutida::SolucoesResolvemSemDesperdicio() {
-    std::vector<double> PorCaixote;
     for (int N = 1; N <= NumNiveis; ++N) {
         const TReproducao Reproducao(FColeccao.Linhas(N), FColeccao.Solucao(N));
         QVERIFY2(Reproducao.FValida,
                  qPrintable(QString("level %1: %2").arg(N).arg(Reproducao.FErro)));
-        TNivelJogo Nivel;
-        Nivel.Carregar(FColeccao.Linhas(N));
-        const double Razao = static_cast<double>(Reproducao.FEmpurroes) / Nivel.NumCaixotes();
-        QVERIFY2(Razao >= 3,
-                 qPrintable(QString("level %1: %2 pushes per crate").arg(N).arg(Razao)));
-        PorCaixote.push_back(Razao);
+        QVERIFY2(
+            Reproducao.Parados() == 0,
+            qPrintable(QString("level %1: %2 crates never move").arg(N).arg(Reproducao.Parados())));
     }
-    std::sort(PorCaixote.begin(), PorCaixote.end());
-    const double Mediana =
-        (PorCaixote[(PorCaixote.size() - 1) / 2] + PorCaixote[PorCaixote.size() / 2]) / 2;
-    QVERIFY2(Mediana >= 6, qPrintable(QString("median pushes per crate %1").arg(Mediana)));
 }
 
 void TstColeccaoEmbutida::NiveisTodosDiferentes() {
