@@ -62,38 +62,50 @@ private slots:
     void LimiteDeTempo();
 };
 
-void TTesteSolverLimites::CancelamentoNoutraLinha() {
+namespace {
+// The flag raised from another thread after AEspera ms, with the search in AModo.
+TResultadoSolver CanceladoApos(TModoSolver AModo, int AEspera) {
     std::atomic<bool> Cancelar{false};
-    TOpcoesSolver Opcoes = SemLimites(TModoSolver::msOtimo);
+    TOpcoesSolver Opcoes = SemLimites(AModo);
     Opcoes.Cancelar = &Cancelar;
     TResultadoSolver Resultado;
     std::thread Linha([&] { Resultado = TSolver::Resolver(SalaGrande, Opcoes); });
-    QTest::qWait(50);
+    QTest::qWait(AEspera);
     Cancelar = true;
     Linha.join();
-    QCOMPARE(Resultado.Estado, TEstadoSolver::esCancelado);
-    QVERIFY(Resultado.Solucao.empty());
-    QVERIFY(Resultado.Nos > 1);
+    return Resultado;
+}
+} // namespace
+
+// The set-up looks at the flag too, so on a slow machine (a sanitized build
+// under load) a flag raised early may stop it before the first position: the
+// wait grows until the flag meets a running search.
+void TTesteSolverLimites::CancelamentoNoutraLinha() {
+    std::uint64_t Nos = 0;
+    for (int Espera = 50; Espera <= 3200 && Nos <= 1; Espera *= 4) {
+        const TResultadoSolver Resultado = CanceladoApos(TModoSolver::msOtimo, Espera);
+        QCOMPARE(Resultado.Estado, TEstadoSolver::esCancelado);
+        QVERIFY(Resultado.Solucao.empty());
+        Nos = Resultado.Nos;
+    }
+    QVERIFY(Nos > 1);
 }
 
 // The fast mode runs two searches on their own threads: the caller's flag must
 // reach both, and the answer must be whole either way.
 void TTesteSolverLimites::CancelamentoDasDuasBuscas() {
-    std::atomic<bool> Cancelar{false};
-    TOpcoesSolver Opcoes = SemLimites(TModoSolver::msRapido);
-    Opcoes.Cancelar = &Cancelar;
-    TResultadoSolver Resultado;
-    std::thread Linha([&] { Resultado = TSolver::Resolver(SalaGrande, Opcoes); });
-    QTest::qWait(20);
-    Cancelar = true;
-    Linha.join();
-    if (Resultado.Estado == TEstadoSolver::esResolvido) {
-        QVERIFY(TSimuladorSolver::Verificar(SalaGrande, Resultado.Solucao));
-    } else {
-        QCOMPARE(Resultado.Estado, TEstadoSolver::esCancelado);
-        QVERIFY(Resultado.Solucao.empty());
+    std::uint64_t Nos = 0;
+    for (int Espera = 20; Espera <= 1280 && Nos < 2; Espera *= 4) {
+        const TResultadoSolver Resultado = CanceladoApos(TModoSolver::msRapido, Espera);
+        if (Resultado.Estado == TEstadoSolver::esResolvido) {
+            QVERIFY(TSimuladorSolver::Verificar(SalaGrande, Resultado.Solucao));
+        } else {
+            QCOMPARE(Resultado.Estado, TEstadoSolver::esCancelado);
+            QVERIFY(Resultado.Solucao.empty());
+        }
+        Nos = Resultado.Nos;
     }
-    QVERIFY(Resultado.Nos >= 2);
+    QVERIFY(Nos >= 2);
 }
 
 // A board past the search's 16-bit squares or its 16-bit target numbers gets a
