@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <mutex>
 #include <set>
@@ -44,6 +45,45 @@ std::string TColeccaoGerada::Assinatura(const TDefinicoesGerador& ADefinicoes,
     return Texto.str();
 }
 
+namespace {
+
+std::vector<std::string> Linhas(const std::string& ATexto) {
+    std::vector<std::string> Resultado;
+    std::istringstream Fluxo(ATexto);
+    for (std::string Linha; std::getline(Fluxo, Linha);)
+        Resultado.push_back(Linha);
+    return Resultado;
+}
+
+// A line of the plan, "A-B: ...", whose places A to B have no finished file in the folder.
+bool TrechoPorFazer(const std::string& APasta, const std::string& ALinha) {
+    int Primeiro = 0;
+    int Ultimo = 0;
+    char Dois = 0;
+    if (std::sscanf(ALinha.c_str(), "%d-%d%c", &Primeiro, &Ultimo, &Dois) != 3 || Dois != ':' ||
+        Primeiro < 2 || Ultimo < Primeiro)
+        return false;
+    for (int L = Primeiro; L <= Ultimo; ++L)
+        if (std::filesystem::exists(TArquivoLugar::Caminho(APasta, L)))
+            return false;
+    return true;
+}
+
+} // namespace
+
+bool TColeccaoGerada::AssinaturaAceite(const std::string& APasta, const std::string& AExistente,
+                                       const std::string& AAssinatura) {
+    const auto Antes = Linhas(AExistente);
+    const auto Agora = Linhas(AAssinatura);
+    if (Antes.size() != Agora.size())
+        return false;
+    for (std::size_t I = 0; I < Antes.size(); ++I)
+        if (Antes[I] != Agora[I] &&
+            !(TrechoPorFazer(APasta, Antes[I]) && TrechoPorFazer(APasta, Agora[I])))
+            return false;
+    return true;
+}
+
 bool TColeccaoGerada::PrepararPasta(const std::string& APasta, const std::string& AAssinatura,
                                     std::string& AErro) {
     const std::string Caminho = APasta + "/definicoes.txt";
@@ -51,8 +91,10 @@ bool TColeccaoGerada::PrepararPasta(const std::string& APasta, const std::string
     if (TLeitorTextos::LerFicheiro(Caminho, Existente)) {
         if (Existente == AAssinatura)
             return true;
-        AErro = "a pasta " + APasta + " foi feita com outras definicoes ou outro solver";
-        return false;
+        if (!AssinaturaAceite(APasta, Existente, AAssinatura)) {
+            AErro = "a pasta " + APasta + " foi feita com outras definicoes ou outro solver";
+            return false;
+        }
     }
     std::ofstream Ficheiro(Caminho, std::ios::binary);
     Ficheiro << AAssinatura;
@@ -80,8 +122,10 @@ void TColeccaoGerada::Gerar(const TOpcoesColeccao& AOpcoes) {
         for (std::size_t K = Proximo++; K < Pendentes.size(); K = Proximo++) {
             const int Lugar = Pendentes[K];
             TCacheSolver Cache(AOpcoes.FPasta, Lugar);
-            TGeradorLugar Gerador(AOpcoes.FDefinicoes, Cache);
-            const TLugarGerado Feito = Gerador.Gerar(TPlanoColeccao::Pedido(Lugar));
+            const TPedidoLugar Pedido = TPlanoColeccao::Pedido(Lugar);
+            TGeradorLugar Gerador(TGeradorLugar::DoTrecho(AOpcoes.FDefinicoes, Pedido.FRegras),
+                                  Cache);
+            const TLugarGerado Feito = Gerador.Gerar(Pedido);
             std::lock_guard<std::mutex> Guarda(Trinco);
             if (Feito.FEscolhas.empty())
                 std::fprintf(stderr, "\nlugar %d: nenhum nivel encontrado\n", Lugar);

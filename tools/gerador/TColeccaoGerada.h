@@ -36,7 +36,13 @@ public:
     // other settings, or by a solver that searches differently, is not mixed with this run.
     static std::string Assinatura(const TDefinicoesGerador& ADefinicoes,
                                   const TNivelGerado& ANivel1);
-    // False, with the reason, when the folder belongs to other settings.
+    // Whether a folder signed AExistente may go on under AAssinatura: only the plan's lines
+    // of stretches that the folder holds no finished place of may differ, so that a stretch
+    // can be made again under new settings while the places of the others are kept.
+    static bool AssinaturaAceite(const std::string& APasta, const std::string& AExistente,
+                                 const std::string& AAssinatura);
+    // False, with the reason, when the folder belongs to other settings; else the folder is
+    // signed with AAssinatura.
     static bool PrepararPasta(const std::string& APasta, const std::string& AAssinatura,
                               std::string& AErro);
 

@@ -59,9 +59,32 @@ int IniciosPorTabuleiro(const TEsforcoGerador& AEsforco, int ACaixotes) {
     return ACaixotes <= 4 ? std::max(1, AEsforco.FInicios * 3 / 4) : AEsforco.FInicios;
 }
 
-// A candidate that needs twice the effort aimed at, or more, is no use to this place.
+// A candidate that needs twice the effort aimed at, or more, is no use to this place; in a
+// stretch with its own budget, one the budget solves is.
 std::uint64_t OrcamentoCandidato(const TPedidoLugar& APedido) {
+    if (APedido.FRegras.FOrcamento > 0)
+        return APedido.FRegras.FOrcamento;
     return std::max<std::uint64_t>(2000, static_cast<std::uint64_t>(APedido.FEsforcoAlvo * 2));
+}
+
+// The squares a solution leaves idle: the crates it never moves, and the floor it never
+// touches when that is more than the share allowed. Empty when there are none.
+std::vector<std::uint8_t> Ociosos(const TNivelGerado& ANivel, const TMedida& AMedida) {
+    std::vector<std::uint8_t> Murar(static_cast<std::size_t>(ANivel.FGrelha.Tamanho()), 0);
+    bool Muda = false;
+    const bool MurarIntocados = AMedida.FIntocados * 100 > AMedida.FChao * IntocadosMaximo;
+    for (int I = 0; I < ANivel.FGrelha.Tamanho() && MurarIntocados; ++I)
+        if (ANivel.FGrelha.Livre(I) && !AMedida.FTocados[static_cast<std::size_t>(I)]) {
+            Murar[static_cast<std::size_t>(I)] = 1;
+            Muda = true;
+        }
+    for (const int C : AMedida.FCaixotesParados) {
+        Murar[static_cast<std::size_t>(C)] = 1;
+        Muda = true;
+    }
+    if (!Muda)
+        Murar.clear();
+    return Murar;
 }
 
 double Distancia(std::uint64_t AEsforco, double AAlvo) {
@@ -118,19 +141,68 @@ void TGeradorLugar::MedirTabuleiro(std::uint64_t ASemente, const TPedidoLugar& A
         // A cheap look before any proof: when even the search's own solution leaves too many
         // crates idle, or too much floor untouched, finishing would only wall the level away.
         TMedida Previa;
-        if (TAvaliador::Analisar(Candidato.FNivel, Candidato.FMedida.FSolucao, Previa) &&
-            (static_cast<int>(Candidato.FNivel.FCaixotes.size()) - Previa.FParados <
-                 Regras.FCaixotesMinimo ||
-             static_cast<int>(Candidato.FNivel.FCaixotes.size()) - Previa.FParados >
-                 Regras.FCaixotesMaximo ||
-             Previa.FIntocados * 100 > Previa.FChao * IntocadosMurar))
+        const bool Analisada =
+            TAvaliador::Analisar(Candidato.FNivel, Candidato.FMedida.FSolucao, Previa);
+        if (Analisada && (static_cast<int>(Candidato.FNivel.FCaixotes.size()) - Previa.FParados <
+                              Regras.FCaixotesMinimo ||
+                          static_cast<int>(Candidato.FNivel.FCaixotes.size()) - Previa.FParados >
+                              Regras.FCaixotesMaximo ||
+                          Previa.FIntocados * 100 > Previa.FChao * IntocadosMurar))
+            continue;
+        // Where the effort has a floor, the level is judged as it will be kept: walling in
+        // what the solution leaves idle often takes most of the effort away.
+        if (Regras.FEsforcoMinimo > 0 && (!Analisada || !MedirMurado(APedido, Previa, Candidato)))
             continue;
         Candidato.FDistancia = Distancia(Candidato.FMedida.FEsforco, APedido.FEsforcoAlvo);
         ACandidatos.push_back(std::move(Candidato));
     }
 }
 
+bool TGeradorLugar::MedirMurado(const TPedidoLugar& APedido, const TMedida& APrevia,
+                                TCandidato& ACandidato) {
+    const std::vector<std::uint8_t> Murar = Ociosos(ACandidato.FNivel, APrevia);
+    if (Murar.empty())
+        return true;
+    TNivelGerado Murado;
+    if (!TMontagem::Murar(ACandidato.FNivel, Murar, Murado))
+        return false;
+    const int Caixotes = static_cast<int>(Murado.FCaixotes.size());
+    if (Caixotes < APedido.FRegras.FCaixotesMinimo || Caixotes > APedido.FRegras.FCaixotesMaximo ||
+        TVerificadorRecta::ResolvivelEmLinhaRecta(Murado))
+        return false;
+    ACandidato.FNivel = std::move(Murado);
+    ACandidato.FMedida = FAvaliador.MedirEsforco(ACandidato.FNivel, OrcamentoCandidato(APedido));
+    return ACandidato.FMedida.FResolvido &&
+           ACandidato.FMedida.FEmpurroes != ACandidato.FMedida.FLimite &&
+           static_cast<double>(ACandidato.FMedida.FEsforco) >= APedido.FRegras.FEsforcoMinimo;
+}
+
+TDefinicoesGerador TGeradorLugar::DoTrecho(const TDefinicoesGerador& ADefinicoes,
+                                           const TTrecho& ATrecho) {
+    TDefinicoesGerador Definicoes = ADefinicoes;
+    if (ATrecho.FOrcamento > 0)
+        Definicoes.FOrcamentos.FEsforco = ATrecho.FOrcamento;
+    if (ATrecho.FInicios > 0)
+        Definicoes.FEsforco.FInicios = ATrecho.FInicios;
+    if (ATrecho.FTabuleirosMaximos > 0)
+        Definicoes.FEsforco.FTabuleirosMaximos = ATrecho.FTabuleirosMaximos;
+    return Definicoes;
+}
+
 TLugarGerado TGeradorLugar::Gerar(const TPedidoLugar& APedido) {
+    TLugarGerado Lugar = GerarComPiso(APedido);
+    if (!Lugar.FEscolhas.empty() || APedido.FRegras.FEsforcoMinimo <= 0)
+        return Lugar;
+    std::fprintf(stderr, "\nlugar %d: nenhum nivel com o esforco minimo; piso reduzido\n",
+                 APedido.FLugar);
+    TPedidoLugar Reduzido = APedido;
+    Reduzido.FRegras.FEsforcoMinimo = std::floor(APedido.FRegras.FEsforcoMinimo / 4);
+    if (Reduzido.FRegras.FEsforcoMinimo < 100)
+        Reduzido.FRegras.FEsforcoMinimo = 0;
+    return Gerar(Reduzido);
+}
+
+TLugarGerado TGeradorLugar::GerarComPiso(const TPedidoLugar& APedido) {
     TLugarGerado Lugar;
     Lugar.FLugar = APedido.FLugar;
     Lugar.FTrecho = APedido.FTrecho;

@@ -50,6 +50,14 @@ public:
     TGeradorLugar(const TDefinicoesGerador& ADefinicoes, TCacheSolver& ACache)
         : FDefinicoes(ADefinicoes), FCache(ACache), FAvaliador(ADefinicoes.FOrcamentos, ACache) {}
 
+    // The settings a place of this stretch is made with: the run's, with the stretch's own
+    // budget, starts and boards where it has them.
+    static TDefinicoesGerador DoTrecho(const TDefinicoesGerador& ADefinicoes,
+                                       const TTrecho& ATrecho);
+
+    // Made with the settings given to the constructor (see DoTrecho). When no board up to
+    // the last gives a level that needs the stretch's floor of effort, the floor gives way
+    // to a quarter of itself rather than leave the place empty.
     TLugarGerado Gerar(const TPedidoLugar& APedido);
 
     // A finished level: solved, its idle squares walled in, measured again. False when it
@@ -73,6 +81,11 @@ public:
                         std::vector<TCandidato>& ACandidatos);
 
 private:
+    TLugarGerado GerarComPiso(const TPedidoLugar& APedido);
+    // The candidate with what APrevia (its search's own solution) leaves idle walled in,
+    // measured again; false when it no longer fits the place.
+    bool MedirMurado(const TPedidoLugar& APedido, const TMedida& APrevia, TCandidato& ACandidato);
+
     TDefinicoesGerador FDefinicoes;
     TCacheSolver& FCache;
     TAvaliador FAvaliador;

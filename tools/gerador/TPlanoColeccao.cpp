@@ -6,10 +6,17 @@
 const std::vector<TTrecho>& TPlanoColeccao::Trechos() {
     // Effort: the positions the feature-space search generates before it solves the level.
     static const std::vector<TTrecho> Tabela = {
-        {40, 2, 2, 3, 15},           {250, 3, 3, 10, 60},        {700, 4, 4, 40, 300},
-        {1150, 5, 5, 150, 1000},     {1600, 6, 6, 600, 3000},    {2050, 7, 8, 1200, 6000},
-        {2500, 8, 10, 2000, 6000},   {2900, 10, 13, 3000, 8000}, {3148, 10, 14, 4000, 10000},
-        {3448, 11, 15, 5000, 15000},
+        {40, 2, 2, 3, 15},
+        {250, 3, 3, 10, 60},
+        {700, 4, 4, 40, 300},
+        {1150, 5, 5, 150, 1000},
+        {1600, 6, 6, 600, 3000},
+        {2050, 7, 8, 1200, 6000},
+        {2500, 8, 10, 2000, 6000},
+        // From here on the levels must be hard: a floor of effort, more starts per board.
+        {2900, 10, 13, 3000, 10000, 1000, 0, 8, 0},
+        {3148, 10, 14, 5000, 15000, 2000, 0, 8, 0},
+        {3448, 10, 16, 10000, 30000, 6000, 60000, 12, 150},
     };
     return Tabela;
 }
@@ -43,17 +50,24 @@ double TPlanoColeccao::Peso(int ALugar) {
     return 1.0 + P.FEsforcoAlvo / 500.0 + P.FRegras.FCaixotesMaximo * P.FRegras.FCaixotesMaximo;
 }
 
+std::string TPlanoColeccao::DescricaoTrecho(int APrimeiro, const TTrecho& ATrecho) {
+    char Linha[240];
+    int N = std::snprintf(Linha, sizeof Linha,
+                          "%d-%d: %d-%d caixotes, esforco %g a %g, nunca menos de %g", APrimeiro,
+                          ATrecho.FUltimo, ATrecho.FCaixotesMinimo, ATrecho.FCaixotesMaximo,
+                          ATrecho.FEsforcoInicial, ATrecho.FEsforcoFinal, ATrecho.FEsforcoMinimo);
+    // Stretches that keep the run's settings are described as they always were.
+    if (ATrecho.FOrcamento > 0 || ATrecho.FInicios > 0 || ATrecho.FTabuleirosMaximos > 0)
+        N += std::snprintf(Linha + N, sizeof Linha - static_cast<std::size_t>(N),
+                           ", orcamento %llu, inicios %d, tabuleiros %d",
+                           static_cast<unsigned long long>(ATrecho.FOrcamento), ATrecho.FInicios,
+                           ATrecho.FTabuleirosMaximos);
+    return std::string(Linha) + "\n";
+}
+
 std::string TPlanoColeccao::Descricao() {
     std::string Texto;
-    int Primeiro = 2;
-    for (const auto& T : Trechos()) {
-        char Linha[160];
-        std::snprintf(Linha, sizeof Linha,
-                      "%d-%d: %d-%d caixotes, esforco %g a %g, nunca menos de %g\n", Primeiro,
-                      T.FUltimo, T.FCaixotesMinimo, T.FCaixotesMaximo, T.FEsforcoInicial,
-                      T.FEsforcoFinal, T.FEsforcoMinimo);
-        Texto += Linha;
-        Primeiro = T.FUltimo + 1;
-    }
+    for (int T = 0; T < static_cast<int>(Trechos().size()); ++T)
+        Texto += DescricaoTrecho(PrimeiroDoTrecho(T), Trechos()[static_cast<std::size_t>(T)]);
     return Texto;
 }

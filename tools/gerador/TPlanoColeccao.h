@@ -5,6 +5,7 @@
 // the first level of the stretch to its last. Small teaching levels come first; size, crates
 // and effort rise with the level number.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,11 @@ struct TTrecho {
     double FEsforcoInicial = 1; // the effort aimed at for the stretch's first level
     double FEsforcoFinal = 1;   // and for its last
     double FEsforcoMinimo = 0;  // no level of the stretch may need less
+    // The hardest stretches search further than the run's settings say; zero keeps those.
+    std::uint64_t FOrcamento = 0; // nodes of the feature-space search, for a candidate and for
+                                  // the measure of the finished level
+    int FInicios = 0;             // starts of each board sent to the solver
+    int FTabuleirosMaximos = 0;   // boards looked at, at most, before the floor gives way
 };
 
 struct TPedidoLugar {
@@ -33,6 +39,8 @@ public:
     static int UltimoLugar() { return Trechos().back().FUltimo; }
     // A rough cost of making a place, for the estimate of the time left.
     static double Peso(int ALugar);
-    // The table as text, for the record of the settings.
+    // The table as text, for the record of the settings: one line per stretch, so that a
+    // folder can tell which of its places a change of the plan touches.
     static std::string Descricao();
+    static std::string DescricaoTrecho(int APrimeiro, const TTrecho& ATrecho);
 };
