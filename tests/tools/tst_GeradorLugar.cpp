@@ -1,5 +1,7 @@
 // A place of the collection made from its seed: the same seed gives the same level, and the
-// level keeps every rule of a good level, checked here by the game's own rules.
+// level keeps every rule of a good level, checked here by the game's own rules. A stretch
+// with a floor of effort measures its candidates as they will be kept, and gives way rather
+// than leave a place empty.
 
 #include "TColeccaoGerada.h"
 #include "TGeradorLugar.h"
@@ -25,6 +27,22 @@ TLugarGerado Gerar(int ALugar, std::uint64_t ASemente) {
     return Gerador.Gerar(TPlanoColeccao::Pedido(ALugar));
 }
 
+// A place of four crates whose stretch has a floor of effort.
+TPedidoLugar PedidoComPiso(double APiso, int ATabuleiros) {
+    TPedidoLugar Pedido;
+    Pedido.FLugar = 400;
+    Pedido.FTrecho = 2;
+    Pedido.FRegras.FUltimo = 700;
+    Pedido.FRegras.FCaixotesMinimo = 4;
+    Pedido.FRegras.FCaixotesMaximo = 4;
+    Pedido.FRegras.FEsforcoInicial = 200;
+    Pedido.FRegras.FEsforcoFinal = 200;
+    Pedido.FRegras.FEsforcoMinimo = APiso;
+    Pedido.FRegras.FTabuleirosMaximos = ATabuleiros;
+    Pedido.FEsforcoAlvo = 200;
+    return Pedido;
+}
+
 } // namespace
 
 class TstGeradorLugar : public QObject {
@@ -34,6 +52,8 @@ private slots:
     void LugarCumpreAsRegras_data();
     void LugarCumpreAsRegras();
     void MesmaSementeMesmoNivel();
+    void CandidatosMedidosComoFicam();
+    void PisoImpossivelCede();
 };
 
 void TstGeradorLugar::LugarCumpreAsRegras_data() {
@@ -80,6 +100,37 @@ void TstGeradorLugar::MesmaSementeMesmoNivel() {
     QCOMPARE(A.FEscolhas[0].FNivel.FSolucao, B.FEscolhas[0].FNivel.FSolucao);
     QCOMPARE(A.FEscolhas[0].FMedida.FEsforco, B.FEscolhas[0].FMedida.FEsforco);
     QVERIFY(A.FEscolhas[0].FNivel.Linhas() != C.FEscolhas[0].FNivel.Linhas());
+}
+
+void TstGeradorLugar::CandidatosMedidosComoFicam() {
+    const TPedidoLugar Pedido = PedidoComPiso(80, 0);
+    const TDefinicoesGerador Definicoes = TGeradorLugar::DoTrecho({}, Pedido.FRegras);
+    TCacheSolver Cache("", Pedido.FLugar);
+    TGeradorLugar Gerador(Definicoes, Cache);
+    std::vector<TGeradorLugar::TCandidato> Candidatos;
+    for (std::uint64_t Semente = 1; Semente <= 12; ++Semente)
+        Gerador.MedirTabuleiro(Semente, Pedido, Candidatos);
+    QVERIFY(!Candidatos.empty());
+    TCacheSolver Outra("", Pedido.FLugar);
+    const TAvaliador Avaliador(Definicoes.FOrcamentos, Outra);
+    for (const auto& C : Candidatos) {
+        QVERIFY(C.FMedida.FEsforco >= 80);
+        QCOMPARE(static_cast<int>(C.FNivel.FCaixotes.size()), 4);
+        // The figure belongs to the level as it stands, walled in or not.
+        const TMedida Nova = Avaliador.MedirEsforco(C.FNivel);
+        QVERIFY(Nova.FResolvido);
+        QCOMPARE(Nova.FEsforco, C.FMedida.FEsforco);
+    }
+}
+
+void TstGeradorLugar::PisoImpossivelCede() {
+    const TPedidoLugar Pedido = PedidoComPiso(1e12, 16);
+    TCacheSolver Cache("", Pedido.FLugar);
+    TGeradorLugar Gerador(TGeradorLugar::DoTrecho({}, Pedido.FRegras), Cache);
+    const TLugarGerado Feito = Gerador.Gerar(Pedido);
+    QVERIFY(!Feito.FEscolhas.empty());
+    QCOMPARE(static_cast<int>(Feito.FEscolhas[0].FNivel.FCaixotes.size()), 4);
+    QCOMPARE(Feito.FEscolhas[0].FMedida.FParados, 0);
 }
 
 QTEST_GUILESS_MAIN(TstGeradorLugar)
