@@ -13,9 +13,10 @@ const std::vector<TTrecho>& TPlanoColeccao::Trechos() {
         {1600, 6, 6, 600, 3000},
         {2050, 7, 8, 1200, 6000},
         {2500, 8, 10, 2000, 6000},
-        // From here on the levels must be hard: a floor of effort, more starts per board.
-        {2900, 10, 13, 3000, 10000, 1000, 0, 8, 0},
-        {3148, 10, 14, 5000, 15000, 2000, 0, 8, 0},
+        {2900, 10, 13, 3000, 8000},
+        {3148, 10, 14, 4000, 10000},
+        // The last levels must be hard: a floor of effort, a budget of its own, more starts
+        // per board.
         {3448, 10, 16, 10000, 30000, 6000, 60000, 12, 150},
     };
     return Tabela;
