@@ -49,6 +49,8 @@ public:
     // the crate, direction) pairs from the first to the last.
     TResultadoSolver Procurar();
     const std::vector<std::pair<TCasa, int>>& Empurroes() const { return FEmpurroes; }
+    // For the hand-over of its tables once the answer is taken (LibertarDepois).
+    std::size_t SoltarOrcamento() { return FOrcamento.Soltar(); }
 
 private:
     struct TAberto {

@@ -4,6 +4,7 @@
 #include "TBuscaEmpurroes.h"
 #include "TCaminhosOtimos.h"
 #include "TFessBusca.h"
+#include "TLibertador.h"
 #include "TOtimizador.h"
 
 #include <algorithm>
@@ -48,10 +49,10 @@ TResultadoSolver TBuscaOtima::Procurar() {
 // The fewest pushes into FEmpurroes; the proof's tables are given back after.
 TEstadoSolver TBuscaOtima::ProvarEmpurroes() {
     const std::size_t Antes = FOrcamento.Usados();
-    TBuscaEmpurroes Prova(FTabuleiro, FOrcamento, FLimites, FUsarImpasse ? &FImpasse : nullptr,
-                          FLados.get());
-    FProva = &Prova;
-    TResultadoSolver R = Prova.Procurar(FNos, Nos() + Parte(4, 250'000));
+    auto Prova = std::make_unique<TBuscaEmpurroes>(
+        FTabuleiro, FOrcamento, FLimites, FUsarImpasse ? &FImpasse : nullptr, FLados.get());
+    FProva = Prova.get();
+    TResultadoSolver R = Prova->Procurar(FNos, Nos() + Parte(4, 250'000));
     std::vector<TEmpurrao> Teto;
     const bool Esgotado = FOpcoes.MaxNos > 0 && Nos() >= FOpcoes.MaxNos;
     if (R.Estado == TEstadoSolver::esLimiteNos && !Esgotado) {
@@ -59,19 +60,23 @@ TEstadoSolver TBuscaOtima::ProvarEmpurroes() {
             SolucaoRapida(Teto, TModoSolver::msCaracteristicas, Parte(8, 100'000)))
             Otimizar(Teto, Parte(8, 200'000));
         if (!Teto.empty())
-            Prova.DefinirTeto(static_cast<int>(Teto.size()));
-        R = Prova.Procurar(FNos, 0);
+            Prova->DefinirTeto(static_cast<int>(Teto.size()));
+        R = Prova->Procurar(FNos, 0);
     }
     if (R.Estado == TEstadoSolver::esResolvido) {
-        FEmpurroes = Prova.Empurroes();
+        FEmpurroes = Prova->Empurroes();
     } else if (R.Estado == TEstadoSolver::esSemSolucao && !Teto.empty()) {
         // Nothing with fewer pushes than the ceiling's solution.
         FEmpurroes = Teto;
         R.Estado = TEstadoSolver::esResolvido;
     }
-    FNos += Prova.Nos();
+    FNos += Prova->Nos();
     FProva = nullptr;
-    FOrcamento.Libertar(FOrcamento.Usados() - Antes);
+    // Freed on TLibertador's thread: counted there until they are.
+    const std::size_t Bytes = FOrcamento.Usados() - Antes;
+    TLibertador::Contar(Bytes);
+    FOrcamento.Libertar(Bytes);
+    TLibertador::Entregar(std::move(Prova), Bytes);
     return R.Estado;
 }
 

@@ -43,6 +43,8 @@ public:
     // the pushes as (square left by the crate, direction) pairs.
     TResultadoSolver Procurar();
     const std::vector<TEmpurrao>& Empurroes() const { return FEmpurroes; }
+    // For the hand-over of its tables once the answer is taken (LibertarDepois).
+    std::size_t SoltarOrcamento() { return FOrcamento.Soltar(); }
 
 private:
     TEstadoSolver ProvarEmpurroes();

@@ -2,10 +2,12 @@
 
 #include "TBusca.h"
 #include "TFessBusca.h"
+#include "TLibertador.h"
 
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -36,10 +38,12 @@ struct TCorrida {
                 const TLimitesBusca& ALimites, TOrcamentoMemoria& AOrcamento, TParte& AParte,
                 int ANumero) {
         {
-            // The search's tables go back to the shared bound as it ends.
-            TMotor Motor(ATabuleiro, AOpcoes, ALimites, &AOrcamento);
-            AParte.Resultado = Motor.Procurar();
-            AParte.Empurroes = Motor.Empurroes();
+            // The search's tables go back to the shared bound as it ends; they are
+            // freed on TLibertador's thread, counted there until they are.
+            auto Motor = std::make_unique<TMotor>(ATabuleiro, AOpcoes, ALimites, &AOrcamento);
+            AParte.Resultado = Motor->Procurar();
+            AParte.Empurroes = Motor->Empurroes();
+            LibertarDepois(std::move(Motor));
         }
         if (Decisivo(AParte.Resultado.Estado)) {
             int Nenhum = -1;
@@ -75,9 +79,10 @@ TResultadoSolver TCarteira::Procurar(const TTabuleiroSolver& ATabuleiro,
         Corrida.Parar = true;
         if (Primeira.joinable())
             Primeira.join();
-        TFessBusca Busca(ATabuleiro, AOpcoes, ALimites, &AOrcamento);
-        const TResultadoSolver Resultado = Busca.Procurar();
-        AEmpurroes = Busca.Empurroes();
+        auto Busca = std::make_unique<TFessBusca>(ATabuleiro, AOpcoes, ALimites, &AOrcamento);
+        const TResultadoSolver Resultado = Busca->Procurar();
+        AEmpurroes = Busca->Empurroes();
+        LibertarDepois(std::move(Busca));
         return Resultado;
     }
     // Each search reads the caller's flag and the clock itself; they are watched

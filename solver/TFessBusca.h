@@ -42,6 +42,8 @@ public:
 
     TResultadoSolver Procurar();
     const std::vector<std::pair<TCasa, int>>& Empurroes() const { return FEmpurroes; }
+    // For the hand-over of its tables once the answer is taken (LibertarDepois).
+    std::size_t SoltarOrcamento() { return FOrcamento.Soltar(); }
 
 private:
     struct TInfo {

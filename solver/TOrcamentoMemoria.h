@@ -6,8 +6,13 @@
 // searches draw on one bound, and what a search holds goes back to it when the
 // search ends, so that the one still running can use it. The counts are atomic,
 // since the two run on their own threads.
+//
+// A bound that is no share of another also counts the tables of earlier searches
+// that are still being freed (TLibertador), and waits for them when they are what
+// keeps a growth from fitting.
 #pragma once
 
+#include "TLibertador.h"
 #include "TVectorBlocos.h"
 
 #include <algorithm>
@@ -59,9 +64,10 @@ public:
     bool Reservar(std::size_t ABytes) {
         if (FPartilhado != nullptr && !FPartilhado->Reservar(ABytes))
             return false;
+        const std::size_t Alheios = EsperarSeFalta(ABytes);
         std::size_t Usados = FUsados.load(std::memory_order_relaxed);
         do {
-            if (ABytes > FMax - std::min(FMax, Usados)) {
+            if (ABytes > FMax - std::min(FMax, Usados + Alheios)) {
                 if (FPartilhado != nullptr)
                     FPartilhado->Libertar(ABytes);
                 return false;
@@ -85,7 +91,7 @@ public:
     // For a block that is rebuilt whole: could a new one of ABytes live next to the
     // old? Only a hint when the bound is shared: Reservar decides.
     bool Cabe(std::size_t ABytes) const {
-        return ABytes <= FMax - std::min(FMax, Usados()) &&
+        return ABytes <= FMax - std::min(FMax, Usados() + EsperarSeFalta(ABytes)) &&
                (FPartilhado == nullptr || FPartilhado->Cabe(ABytes));
     }
 
@@ -98,10 +104,35 @@ public:
         return true;
     }
 
+    // The tables counted here are about to be handed over to TLibertador: they are
+    // pending there from now on, and the shared bound, which this one no longer
+    // reports to, lets go of them. What was counted, for the hand-over.
+    std::size_t Soltar() {
+        const std::size_t Bytes = Usados();
+        TLibertador::Contar(Bytes);
+        if (FPartilhado != nullptr)
+            FPartilhado->Libertar(Bytes);
+        FPartilhado = nullptr;
+        return Bytes;
+    }
+
     std::size_t Usados() const { return FUsados.load(std::memory_order_relaxed); }
     std::size_t Pico() const { return FPico.load(std::memory_order_relaxed); }
 
 private:
+    // What is still being freed, for a bound of its own: nothing for a share, whose
+    // shared bound counts it. When ABytes would not fit beside it, the freeing is
+    // waited for first (a matter of a tenth of a second).
+    std::size_t EsperarSeFalta(std::size_t ABytes) const {
+        if (FPartilhado != nullptr)
+            return 0;
+        const std::size_t Alheios = TLibertador::Pendentes();
+        if (Alheios == 0 || ABytes <= FMax - std::min(FMax, Usados() + Alheios))
+            return Alheios;
+        TLibertador::Esperar();
+        return TLibertador::Pendentes();
+    }
+
     std::size_t FMax;
     TOrcamentoMemoria* FPartilhado = nullptr;
     std::atomic<std::size_t> FUsados{0};

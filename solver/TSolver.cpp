@@ -5,11 +5,13 @@
 #include "TCarteira.h"
 #include "TEmparelhamento.h"
 #include "TFessBusca.h"
+#include "TLibertador.h"
 #include "TSimuladorSolver.h"
 #include "TTabuleiroSolver.h"
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 
 namespace {
 // Shortest walk from ADe to APara around walls and crates, written in lower case.
@@ -121,27 +123,31 @@ bool RespostaSemBusca(const std::vector<std::string>& ALinhas, TLimitesBusca& AL
     return false;
 }
 
+// One search, whose tables are freed after the answer is given (TLibertador).
+template <class TMotor>
+TResultadoSolver Correr(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& AOpcoes,
+                        const TLimitesBusca& ALimites, TOrcamentoMemoria& AOrcamento,
+                        std::vector<std::pair<TCasa, int>>& AEmpurroes) {
+    auto Busca = std::make_unique<TMotor>(ATabuleiro, AOpcoes, ALimites, &AOrcamento);
+    const TResultadoSolver Resultado = Busca->Procurar();
+    AEmpurroes = Busca->Empurroes();
+    LibertarDepois(std::move(Busca));
+    return Resultado;
+}
+
 TResultadoSolver Procurar(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& AOpcoes,
                           const TLimitesBusca& ALimites, TOrcamentoMemoria& AOrcamento,
                           std::vector<std::pair<TCasa, int>>& AEmpurroes) {
-    if (AOpcoes.Modo == TModoSolver::msRapido)
+    switch (AOpcoes.Modo) {
+    case TModoSolver::msRapido:
         return TCarteira::Procurar(ATabuleiro, AOpcoes, ALimites, AOrcamento, AEmpurroes);
-    if (AOpcoes.Modo == TModoSolver::msCaracteristicas) {
-        TFessBusca Busca(ATabuleiro, AOpcoes, ALimites, &AOrcamento);
-        const TResultadoSolver Resultado = Busca.Procurar();
-        AEmpurroes = Busca.Empurroes();
-        return Resultado;
+    case TModoSolver::msCaracteristicas:
+        return Correr<TFessBusca>(ATabuleiro, AOpcoes, ALimites, AOrcamento, AEmpurroes);
+    case TModoSolver::msOtimo:
+        return Correr<TBuscaOtima>(ATabuleiro, AOpcoes, ALimites, AOrcamento, AEmpurroes);
+    default:
+        return Correr<TBusca>(ATabuleiro, AOpcoes, ALimites, AOrcamento, AEmpurroes);
     }
-    if (AOpcoes.Modo == TModoSolver::msOtimo) {
-        TBuscaOtima Busca(ATabuleiro, AOpcoes, ALimites, &AOrcamento);
-        const TResultadoSolver Resultado = Busca.Procurar();
-        AEmpurroes = Busca.Empurroes();
-        return Resultado;
-    }
-    TBusca Busca(ATabuleiro, AOpcoes, ALimites, &AOrcamento);
-    const TResultadoSolver Resultado = Busca.Procurar();
-    AEmpurroes = Busca.Empurroes();
-    return Resultado;
 }
 
 // -1 as well when the limits came before the assignment was whole.
@@ -171,15 +177,15 @@ TResultadoSolver TSolver::Resolver(const std::vector<std::string>& ALinhas,
     TLimitesBusca Limites(AOpcoes);
     TOrcamentoMemoria Orcamento(AOpcoes.MaxBytes);
     TResultadoSolver Resultado;
-    TTabuleiroSolver Tabuleiro;
-    if (!RespostaSemBusca(ALinhas, Limites, Orcamento, Tabuleiro, Resultado.Estado)) {
+    auto Tabuleiro = std::make_unique<TTabuleiroSolver>();
+    if (!RespostaSemBusca(ALinhas, Limites, Orcamento, *Tabuleiro, Resultado.Estado)) {
         // Before the search, while the limits leave time for it.
-        const int Inicial = LimiteInicial(Tabuleiro, Limites);
+        const int Inicial = LimiteInicial(*Tabuleiro, Limites);
         std::vector<std::pair<TCasa, int>> Empurroes;
-        Resultado = Procurar(Tabuleiro, AOpcoes, Limites, Orcamento, Empurroes);
+        Resultado = Procurar(*Tabuleiro, AOpcoes, Limites, Orcamento, Empurroes);
         Resultado.LimiteInicial = Inicial;
         if (Resultado.Estado == TEstadoSolver::esResolvido) {
-            Resultado.Solucao = Escrever(Tabuleiro, Empurroes);
+            Resultado.Solucao = Escrever(*Tabuleiro, Empurroes);
             Resultado.Empurroes = static_cast<int>(Empurroes.size());
             Resultado.Movimentos = static_cast<int>(Resultado.Solucao.size());
             // Nothing is called solved that the rules do not take.
@@ -187,6 +193,11 @@ TResultadoSolver TSolver::Resolver(const std::vector<std::string>& ALinhas,
                 Resultado.Estado = TEstadoSolver::esSolucaoRecusada;
         }
     }
+    // What is still counted here is the board's own: freed, like the searches'
+    // tables, after the answer is given.
+    const std::size_t BytesTabuleiro = Orcamento.Usados();
+    TLibertador::Contar(BytesTabuleiro);
+    TLibertador::Entregar(std::move(Tabuleiro), BytesTabuleiro);
     Resultado.BytesPico = Orcamento.Pico();
     Resultado.Segundos =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - Inicio).count();
