@@ -1,13 +1,14 @@
 // kaxo-bench-solver: runs the solver over the reference sets with a time limit per
-// level, prints one line per set and writes the table into docs/solver.md; then
-// prints the node-count signature, a fixed search under node budgets whose count
-// changes with any change to the search and with nothing else.
+// level, prints one line per set and writes the table into docs/solver.md; or, with
+// --assinatura, prints the node-count signature alone, a fixed search under node
+// budgets whose count changes with any change to the search and with nothing else.
 //
 // A set named "nome:S" in --conjuntos has a limit of S seconds of its own; the set
 // "salas" is made here: open rooms far larger than any level (TSalasAbertas).
 // --cancelamento S measures instead how soon each level stops when its flag is
 // raised after S seconds, and --prazo S how soon it stops after a time limit of S
-// seconds; neither signs.
+// seconds. Each run does its own step only, and exits 0 when it did it: when it
+// signed, or when it measured at least one set.
 //
 //   kaxo-bench-solver [--tempo S] [--otimo | --caracteristicas | --melhor-primeiro] [--pasta DIR]
 //                     [--conjuntos a,b,...] [--doc FICHEIRO | --doc -] [--assinatura]
@@ -229,64 +230,65 @@ int main(int argc, char* argv[]) {
                              "[--registo FICHEIRO] [--anterior FICHEIRO]\n");
         return 2;
     }
-    if (!Pedido.SoAssinatura) {
-        TOpcoesSolver Opcoes;
-        Opcoes.Modo = Pedido.Otimo             ? TModoSolver::msOtimo
-                      : Pedido.Caracteristicas ? TModoSolver::msCaracteristicas
-                      : Pedido.MelhorPrimeiro  ? TModoSolver::msMelhorPrimeiro
-                                               : TModoSolver::msRapido;
-        Opcoes.MaxSegundos = Pedido.Tempo;
-        Opcoes.MaxBytes = Pedido.MaxBytes;
-        std::unique_ptr<TRegistoNiveis> Registo;
-        std::unique_ptr<TRegistoNiveis> Anterior;
-        if (!Pedido.Registo.empty())
-            Registo = std::make_unique<TRegistoNiveis>(Pedido.Registo);
-        if (!Pedido.Anterior.empty())
-            Anterior = std::make_unique<TRegistoNiveis>(Pedido.Anterior);
-        std::vector<TMedicaoConjunto> Medicoes;
-        for (const std::string& Pedaco : Pedido.Conjuntos) {
-            // "nome:segundos" gives one set a limit of its own.
-            const std::size_t DoisPontos = Pedaco.find(':');
-            const std::string Nome = Pedaco.substr(0, DoisPontos);
-            Opcoes.MaxSegundos = DoisPontos == std::string::npos
-                                     ? Pedido.Tempo
-                                     : std::atof(Pedaco.c_str() + DoisPontos + 1);
-            std::vector<TLinhasNivel> Niveis;
-            if (!LerConjunto(Pedido, Nome, Niveis)) {
-                std::printf("%s: ausente, ignorado\n", Nome.c_str());
-                continue;
-            }
-            if (Pedido.Paragem > 0) {
-                const TMedicaoParagem P = TMedicaoParagem::Medir(
-                    Nome, Niveis, Opcoes, Pedido.Gatilho, Pedido.Paragem, Pedido.MostrarNiveis);
-                std::printf("%s: %s %g s em %d níveis, do limite à resposta mediana %.1f ms, "
-                            "no máximo %.1f ms (nível %d)\n",
-                            Nome.c_str(),
-                            Pedido.Gatilho == TGatilho::gPrazo ? "limite de tempo de"
-                                                               : "bandeira levantada após",
-                            Pedido.Paragem, P.Medidos, P.Mediana, P.Maior, P.NivelMaior);
-                std::fflush(stdout);
-                continue;
-            }
-            TMedicaoConjunto M =
-                TMedicaoConjunto::Medir(Nome, Niveis, Opcoes, Pedido.MostrarNiveis,
-                                        Pedido.Trabalhos, Registo.get(), Anterior.get());
-            M.Limite = Opcoes.MaxSegundos;
-            std::printf("%s: %d de %d resolvidos, mediana %.3f s, total %.1f s\n", Nome.c_str(),
-                        M.Resolvidos, M.Niveis, M.Mediana, M.Total);
+    if (Pedido.SoAssinatura)
+        return Assinatura(Pedido) ? 0 : 1;
+    int Medidos = 0;
+    TOpcoesSolver Opcoes;
+    Opcoes.Modo = Pedido.Otimo             ? TModoSolver::msOtimo
+                  : Pedido.Caracteristicas ? TModoSolver::msCaracteristicas
+                  : Pedido.MelhorPrimeiro  ? TModoSolver::msMelhorPrimeiro
+                                           : TModoSolver::msRapido;
+    Opcoes.MaxSegundos = Pedido.Tempo;
+    Opcoes.MaxBytes = Pedido.MaxBytes;
+    std::unique_ptr<TRegistoNiveis> Registo;
+    std::unique_ptr<TRegistoNiveis> Anterior;
+    if (!Pedido.Registo.empty())
+        Registo = std::make_unique<TRegistoNiveis>(Pedido.Registo);
+    if (!Pedido.Anterior.empty())
+        Anterior = std::make_unique<TRegistoNiveis>(Pedido.Anterior);
+    std::vector<TMedicaoConjunto> Medicoes;
+    for (const std::string& Pedaco : Pedido.Conjuntos) {
+        // "nome:segundos" gives one set a limit of its own.
+        const std::size_t DoisPontos = Pedaco.find(':');
+        const std::string Nome = Pedaco.substr(0, DoisPontos);
+        Opcoes.MaxSegundos = DoisPontos == std::string::npos
+                                 ? Pedido.Tempo
+                                 : std::atof(Pedaco.c_str() + DoisPontos + 1);
+        std::vector<TLinhasNivel> Niveis;
+        if (!LerConjunto(Pedido, Nome, Niveis)) {
+            std::printf("%s: ausente, ignorado\n", Nome.c_str());
+            continue;
+        }
+        if (Pedido.Paragem > 0) {
+            const TMedicaoParagem P = TMedicaoParagem::Medir(Nome, Niveis, Opcoes, Pedido.Gatilho,
+                                                             Pedido.Paragem, Pedido.MostrarNiveis);
+            std::printf("%s: %s %g s em %d níveis, do limite à resposta mediana %.1f ms, "
+                        "no máximo %.1f ms (nível %d)\n",
+                        Nome.c_str(),
+                        Pedido.Gatilho == TGatilho::gPrazo ? "limite de tempo de"
+                                                           : "bandeira levantada após",
+                        Pedido.Paragem, P.Medidos, P.Mediana, P.Maior, P.NivelMaior);
             std::fflush(stdout);
-            Medicoes.push_back(M);
+            ++Medidos;
+            continue;
         }
-        rusage Uso{};
-        getrusage(RUSAGE_SELF, &Uso);
-        if (!Medicoes.empty()) {
-            const std::string T = Tabela(Pedido, Medicoes, Uso.ru_maxrss);
-            std::printf("\n%s\n", T.c_str());
-            if (Pedido.Doc != "-")
-                EscreverDoc(Pedido.Doc, T);
-        }
+        TMedicaoConjunto M =
+            TMedicaoConjunto::Medir(Nome, Niveis, Opcoes, Pedido.MostrarNiveis, Pedido.Trabalhos,
+                                    Registo.get(), Anterior.get());
+        M.Limite = Opcoes.MaxSegundos;
+        std::printf("%s: %d de %d resolvidos, mediana %.3f s, total %.1f s\n", Nome.c_str(),
+                    M.Resolvidos, M.Niveis, M.Mediana, M.Total);
+        std::fflush(stdout);
+        Medicoes.push_back(M);
+        ++Medidos;
     }
-    if (Pedido.Paragem > 0)
-        return 0;
-    return Assinatura(Pedido) ? 0 : 1;
+    rusage Uso{};
+    getrusage(RUSAGE_SELF, &Uso);
+    if (!Medicoes.empty()) {
+        const std::string T = Tabela(Pedido, Medicoes, Uso.ru_maxrss);
+        std::printf("\n%s\n", T.c_str());
+        if (Pedido.Doc != "-")
+            EscreverDoc(Pedido.Doc, T);
+    }
+    return Medidos > 0 ? 0 : 1;
 }
