@@ -12,25 +12,35 @@ int DirecaoDe(char ALetra) {
     return -1;
 }
 
-std::string Caminhar(const TTabuleiroSolver& ATabuleiro, const std::vector<std::uint8_t>& ACaixote,
-                     TCasa ADe, TCasa APara) {
-    std::vector<int> Distancia(ATabuleiro.NumCasas(), -1);
-    std::vector<TCasa> Fila{APara};
-    Distancia[APara] = 0;
-    for (std::size_t I = 0; I < Fila.size() && Distancia[ADe] < 0; ++I) {
+// Fills ADistancia with the walk lengths from ADe around walls and crates (-1: out of
+// reach), breadth first, until APara has its own; the squares beyond may stay unknown.
+void Distancias(const TTabuleiroSolver& ATabuleiro, const std::vector<std::uint8_t>& ACaixote,
+                TCasa ADe, TCasa APara, std::vector<int>& ADistancia, std::vector<TCasa>& AFila) {
+    ADistancia.assign(static_cast<std::size_t>(ATabuleiro.NumCasas()), -1);
+    AFila.assign(1, ADe);
+    ADistancia[ADe] = 0;
+    for (std::size_t I = 0; I < AFila.size() && ADistancia[APara] < 0; ++I) {
         for (int D = 0; D < 4; ++D) {
-            const TCasa Vizinha = Fila[I] + ATabuleiro.Deslocamento(D);
-            if (Distancia[Vizinha] >= 0 || ATabuleiro.Parede(Vizinha) || ACaixote[Vizinha])
+            const TCasa Vizinha = AFila[I] + ATabuleiro.Deslocamento(D);
+            if (ADistancia[Vizinha] >= 0 || ATabuleiro.Parede(Vizinha) || ACaixote[Vizinha])
                 continue;
-            Distancia[Vizinha] = Distancia[Fila[I]] + 1;
-            Fila.push_back(Vizinha);
+            ADistancia[Vizinha] = ADistancia[AFila[I]] + 1;
+            AFila.push_back(Vizinha);
         }
     }
+}
+
+// The walk is read from ADe down the distances from APara, so that the letters follow
+// the order U, D, L, R at every step.
+std::string Caminhar(const TTabuleiroSolver& ATabuleiro, const std::vector<std::uint8_t>& ACaixote,
+                     TCasa ADe, TCasa APara, std::vector<int>& ADistancia,
+                     std::vector<TCasa>& AFila) {
+    Distancias(ATabuleiro, ACaixote, APara, ADe, ADistancia, AFila);
     std::string Letras;
     for (TCasa Casa = ADe; Casa != APara;) {
         for (int D = 0; D < 4; ++D) {
             const TCasa Vizinha = Casa + ATabuleiro.Deslocamento(D);
-            if (Distancia[Vizinha] >= 0 && Distancia[Vizinha] == Distancia[Casa] - 1) {
+            if (ADistancia[Vizinha] >= 0 && ADistancia[Vizinha] == ADistancia[Casa] - 1) {
                 Letras += LetrasPasso[D];
                 Casa = Vizinha;
                 break;
@@ -77,11 +87,13 @@ std::string EscreverEmpurroes(const TTabuleiroSolver& ATabuleiro,
     std::vector<std::uint8_t> Caixote(ATabuleiro.NumCasas(), 0);
     for (const TCasa Casa : ATabuleiro.CaixotesIniciais())
         Caixote[Casa] = 1;
+    std::vector<int> Distancia;
+    std::vector<TCasa> Fila;
     TCasa Jogador = ATabuleiro.JogadorInicial();
     std::string Letras;
     for (const auto& [Casa, Direcao] : AEmpurroes) {
         const TCasa Passo = ATabuleiro.Deslocamento(Direcao);
-        Letras += Caminhar(ATabuleiro, Caixote, Jogador, Casa - Passo);
+        Letras += Caminhar(ATabuleiro, Caixote, Jogador, Casa - Passo, Distancia, Fila);
         Letras += LetrasEmpurrao[Direcao];
         Caixote[Casa] = 0;
         Caixote[Casa + Passo] = 1;
@@ -95,7 +107,7 @@ int MovimentosEmpurroes(const TTabuleiroSolver& ATabuleiro,
     std::vector<std::uint8_t> Caixote(ATabuleiro.NumCasas(), 0);
     for (const TCasa Casa : ATabuleiro.CaixotesIniciais())
         Caixote[Casa] = 1;
-    std::vector<int> Distancia(ATabuleiro.NumCasas(), -1);
+    std::vector<int> Distancia;
     std::vector<TCasa> Fila;
     TCasa Jogador = ATabuleiro.JogadorInicial();
     int Total = 0;
@@ -104,18 +116,7 @@ int MovimentosEmpurroes(const TTabuleiroSolver& ATabuleiro,
         const TCasa De = Casa - Passo;
         if (!Caixote[Casa] || Caixote[Casa + Passo] || ATabuleiro.Parede(Casa + Passo))
             return -1;
-        std::fill(Distancia.begin(), Distancia.end(), -1);
-        Fila.assign(1, Jogador);
-        Distancia[Jogador] = 0;
-        for (std::size_t I = 0; I < Fila.size() && Distancia[De] < 0; ++I) {
-            for (int D = 0; D < 4; ++D) {
-                const TCasa Vizinha = Fila[I] + ATabuleiro.Deslocamento(D);
-                if (Distancia[Vizinha] >= 0 || ATabuleiro.Parede(Vizinha) || Caixote[Vizinha])
-                    continue;
-                Distancia[Vizinha] = Distancia[Fila[I]] + 1;
-                Fila.push_back(Vizinha);
-            }
-        }
+        Distancias(ATabuleiro, Caixote, Jogador, De, Distancia, Fila);
         if (Distancia[De] < 0)
             return -1;
         Total += Distancia[De] + 1;

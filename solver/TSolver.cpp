@@ -7,6 +7,7 @@
 #include "TFessBusca.h"
 #include "TLibertador.h"
 #include "TSimuladorSolver.h"
+#include "TSolucaoEmpurroes.h"
 #include "TTabuleiroSolver.h"
 
 #include <algorithm>
@@ -14,55 +15,6 @@
 #include <memory>
 
 namespace {
-// Shortest walk from ADe to APara around walls and crates, written in lower case.
-// Among walks of equal length the letters come in the order U, D, L, R, step by
-// step, so the same level always gets the same text.
-std::string Caminhar(const TTabuleiroSolver& ATabuleiro, const std::vector<std::uint8_t>& ACaixote,
-                     TCasa ADe, TCasa APara) {
-    std::vector<int> Distancia(ATabuleiro.NumCasas(), -1);
-    std::vector<TCasa> Fila{APara};
-    Distancia[APara] = 0;
-    for (std::size_t I = 0; I < Fila.size() && Distancia[ADe] < 0; ++I) {
-        for (int D = 0; D < 4; ++D) {
-            const TCasa Vizinha = Fila[I] + ATabuleiro.Deslocamento(D);
-            if (Distancia[Vizinha] >= 0 || ATabuleiro.Parede(Vizinha) || ACaixote[Vizinha])
-                continue;
-            Distancia[Vizinha] = Distancia[Fila[I]] + 1;
-            Fila.push_back(Vizinha);
-        }
-    }
-    std::string Letras;
-    for (TCasa Casa = ADe; Casa != APara;) {
-        for (int D = 0; D < 4; ++D) {
-            const TCasa Vizinha = Casa + ATabuleiro.Deslocamento(D);
-            if (Distancia[Vizinha] >= 0 && Distancia[Vizinha] == Distancia[Casa] - 1) {
-                Letras += LetrasPasso[D];
-                Casa = Vizinha;
-                break;
-            }
-        }
-    }
-    return Letras;
-}
-
-std::string Escrever(const TTabuleiroSolver& ATabuleiro,
-                     const std::vector<std::pair<TCasa, int>>& AEmpurroes) {
-    std::vector<std::uint8_t> Caixote(ATabuleiro.NumCasas(), 0);
-    for (const TCasa Casa : ATabuleiro.CaixotesIniciais())
-        Caixote[Casa] = 1;
-    TCasa Jogador = ATabuleiro.JogadorInicial();
-    std::string Letras;
-    for (const auto& [Casa, Direcao] : AEmpurroes) {
-        const TCasa Passo = ATabuleiro.Deslocamento(Direcao);
-        Letras += Caminhar(ATabuleiro, Caixote, Jogador, Casa - Passo);
-        Letras += LetrasEmpurrao[Direcao];
-        Caixote[Casa] = 0;
-        Caixote[Casa + Passo] = 1;
-        Jogador = Casa;
-    }
-    return Letras;
-}
-
 // The search names squares in 16 bits and a target's number in a signed 16-bit
 // index: a board past either is refused before anything is built.
 bool Indexavel(const std::vector<std::string>& ALinhas) {
@@ -185,7 +137,7 @@ TResultadoSolver TSolver::Resolver(const std::vector<std::string>& ALinhas,
         Resultado = Procurar(*Tabuleiro, AOpcoes, Limites, Orcamento, Empurroes);
         Resultado.LimiteInicial = Inicial;
         if (Resultado.Estado == TEstadoSolver::esResolvido) {
-            Resultado.Solucao = Escrever(*Tabuleiro, Empurroes);
+            Resultado.Solucao = EscreverEmpurroes(*Tabuleiro, Empurroes);
             Resultado.Empurroes = static_cast<int>(Empurroes.size());
             Resultado.Movimentos = static_cast<int>(Resultado.Solucao.size());
             // Nothing is called solved that the rules do not take.
