@@ -1,5 +1,6 @@
 #include "TPreferencias.h"
 
+#include "TDefinicoesJogo.h"
 #include "TextoAscii.h"
 
 #include <QSettings>
@@ -10,18 +11,11 @@ namespace {
 
 const QString ValorAvisar = QStringLiteral("AvisarPerdidas");
 
-// The same place as the progress store's values.
-const QString Organizacao = QStringLiteral("Quelvarino");
-const QString Aplicacao = QStringLiteral("Kaxo");
-const QString Grupo = QStringLiteral("1.0");
-
 } // namespace
 
 bool TPreferencias::AvisarPerdidas() {
-    QSettings Store(QSettings::NativeFormat, QSettings::UserScope, Organizacao, Aplicacao);
-    Store.setFallbacksEnabled(false);
-    Store.beginGroup(Grupo);
-    const QVariant Valor = Store.value(ValorAvisar);
+    QVariant Valor;
+    TDefinicoesJogo::Ler([&](const QSettings& AStore) { Valor = AStore.value(ValorAvisar); });
     // The registry keeps a REG_DWORD, a settings file a text of digits; anything else is no
     // choice of the player's and leaves the default.
     std::int32_t Numero = 1;
@@ -32,10 +26,9 @@ bool TPreferencias::AvisarPerdidas() {
     return Numero != 0;
 }
 
+// Under the lock of the group's saves, like the progress, so that another copy's save
+// of the progress never writes back the value this one replaced.
 void TPreferencias::DefinirAvisarPerdidas(bool AAvisar) {
-    QSettings Store(QSettings::NativeFormat, QSettings::UserScope, Organizacao, Aplicacao);
-    Store.beginGroup(Grupo);
-    Store.setValue(ValorAvisar, AAvisar ? 1 : 0);
-    Store.endGroup();
-    Store.sync();
+    TDefinicoesJogo::Gravar(
+        [&](QSettings& AStore) { AStore.setValue(ValorAvisar, AAvisar ? 1 : 0); });
 }

@@ -4,7 +4,8 @@
 // (organisation "Quelvarino", application "Kaxo", group "1.0"): value "AvisarPerdidas", a
 // 32-bit integer, 0 when lost positions are not to be warned of. Missing or unreadable, the
 // warning is on. Each value is read and written on its own, so the other values of the
-// group are never touched. Failures are silent, like the other stores'.
+// group are never touched; a save takes the group's lock like the progress's
+// (TDefinicoesJogo). Failures are silent, like the other stores'.
 
 class TPreferencias {
 public:

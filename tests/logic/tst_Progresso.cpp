@@ -2,6 +2,7 @@
 // per-user settings (isolated here in a temporary folder).
 
 #include "PastasIsoladas.h"
+#include "TPreferencias.h"
 #include "TProgresso.h"
 
 #include <QFile>
@@ -35,7 +36,8 @@ void MarcarEstados(TProgresso& AProgresso, const QString& AEstados) {
 
 // Runs what two copies of the game do, each step followed by its save as the window does:
 // "A+3" copy A solves level 3, "An" A starts over with "Novo", "Ad70" A chooses the delay
-// 70, "Ag" A saves with nothing changed. Both copies load first, as at start-up.
+// 70, "Ag" A saves with nothing changed, "Ap0" A turns the lost-position warning off (a
+// save of its own). Both copies load first, as at start-up.
 void JogarCopias(TProgresso& AA, TProgresso& AB, const QString& APassos) {
     AA.Carregar();
     AB.Carregar();
@@ -43,6 +45,10 @@ void JogarCopias(TProgresso& AA, TProgresso& AB, const QString& APassos) {
         TProgresso& Copia = Passo[0] == u'A' ? AA : AB;
         const QChar Accao = Passo[1];
         const int Numero = Passo.mid(2).toInt();
+        if (Accao == u'p') {
+            TPreferencias::DefinirAvisarPerdidas(Numero != 0);
+            continue;
+        }
         if (Accao == u'+')
             Copia.Marcar(Numero);
         else if (Accao == u'n')
@@ -217,28 +223,38 @@ void TstProgresso::DuasCopias_data() {
     QTest::addColumn<QString>("Depois");
     QTest::addColumn<int>("DemoraDepois");
     QTest::addColumn<QString>("VistoPorB");
+    QTest::addColumn<bool>("Avisar"); // the lost-position warning, saved beside
 
     const QVariant Nada;
     QTest::newRow("cada copia guarda o seu nivel") << Nada << "A+1 B+2"
-                                                   << "11000" << 50 << "01000";
+                                                   << "11000" << 50 << "01000" << true;
     QTest::newRow("o mesmo nivel pelas duas") << Nada << "A+4 B+4"
-                                              << "00010" << 50 << "00010";
+                                              << "00010" << 50 << "00010" << true;
     QTest::newRow("gravar sem alteracoes nao apaga o da outra") << Nada << "A+3 Bg"
-                                                                << "00100" << 50 << "00000";
+                                                                << "00100" << 50 << "00000" << true;
     QTest::newRow("Novo apaga o que a outra guardou antes") << QVariant("10000") << "B+2 An"
-                                                            << "00000" << 50 << "11000";
-    QTest::newRow("quem carregou antes do Novo nao traz de volta") << QVariant("11000") << "An B+3"
-                                                                   << "00100" << 50 << "11100";
+                                                            << "00000" << 50 << "11000" << true;
+    QTest::newRow("quem carregou antes do Novo nao traz de volta")
+        << QVariant("11000") << "An B+3"
+        << "00100" << 50 << "11100" << true;
     QTest::newRow("o que se resolve depois do Novo fica") << QVariant("11000") << "An B+2 A+4"
-                                                          << "01010" << 50 << "11000";
+                                                          << "01010" << 50 << "11000" << true;
     QTest::newRow("Novo e depois a mesma copia") << QVariant("11000") << "An A+5"
-                                                 << "00001" << 50 << "11000";
+                                                 << "00001" << 50 << "11000" << true;
     QTest::newRow("a demora escolhida fica") << Nada << "Ad90 B+1"
-                                             << "10000" << 90 << "10000";
+                                             << "10000" << 90 << "10000" << true;
     QTest::newRow("a ultima demora escolhida vale") << Nada << "Ad90 Bd30"
-                                                    << "00000" << 30 << "00000";
+                                                    << "00000" << 30 << "00000" << true;
     QTest::newRow("Novo nao muda a demora") << Nada << "Ad90 Bn"
-                                            << "00000" << 90 << "00000";
+                                            << "00000" << 90 << "00000" << true;
+    QTest::newRow("o aviso desligado fica") << Nada << "Ap0 B+1"
+                                            << "10000" << 50 << "10000" << false;
+    QTest::newRow("aviso e demora das duas") << Nada << "Ad90 Bp0 A+2"
+                                             << "01000" << 90 << "00000" << false;
+    QTest::newRow("o ultimo aviso escolhido vale") << Nada << "Ap0 B+3 Bp1 A+4"
+                                                   << "00110" << 50 << "00100" << true;
+    QTest::newRow("Novo nao muda o aviso") << Nada << "Bp0 An"
+                                           << "00000" << 50 << "00000" << false;
 }
 
 void TstProgresso::DuasCopias() {
@@ -256,6 +272,7 @@ void TstProgresso::DuasCopias() {
     Seguinte.Carregar();
     QTEST(Estados(Seguinte), "Depois");
     QTEST(Seguinte.Demora(), "DemoraDepois");
+    QTEST(TPreferencias::AvisarPerdidas(), "Avisar");
 }
 
 // The group holds values that other parts of the game write; a save of the progress
