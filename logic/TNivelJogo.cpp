@@ -1,6 +1,7 @@
 #include "TNivelJogo.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -152,11 +153,15 @@ bool TNivelJogo::Voltar() {
 bool TNivelJogo::Refazer() {
     if (FRefazer.isEmpty())
         return false;
-    const QChar Letra = FRefazer.back();
-    const QString Resto = FRefazer.left(FRefazer.size() - 1);
-    if (!AplicarLetra(Letra))
+    // Every step clears the redo text, this one too: it is set aside meanwhile (moved, not
+    // copied) and then shortened in place, so a long redo costs no copy per step.
+    QString Resto = std::exchange(FRefazer, QString());
+    if (!AplicarLetra(Resto.back())) {
+        FRefazer = std::move(Resto);
         return false;
-    FRefazer = Resto;
+    }
+    Resto.chop(1);
+    FRefazer = std::move(Resto);
     return true;
 }
 
