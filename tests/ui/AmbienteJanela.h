@@ -149,6 +149,36 @@ inline Qt::Key TeclaDaLetra(QChar ALetra) {
     }
 }
 
+// The main window with the recording presenter, shown and active, and the keys, fields and
+// timers that the window's tests reach for. Each test file adds what only it needs.
+struct TJanelaAberta {
+    std::shared_ptr<TRegisto> Registo = std::make_shared<TRegisto>();
+    std::unique_ptr<TFormMain> Janela;
+
+    TJanelaAberta() {
+        Janela =
+            std::make_unique<TFormMain>(nullptr, std::make_unique<TApresentadorTeste>(Registo));
+        Janela->show();
+        Janela->activateWindow();
+        if (!QTest::qWaitForWindowActive(Janela.get())) {
+            qFatal("The main window never became active");
+        }
+    }
+
+    void Tecla(Qt::Key ATecla, Qt::KeyboardModifiers AModificadores = Qt::NoModifier) {
+        QTest::keyClick(Janela->windowHandle(), ATecla, AModificadores);
+    }
+    void Jogar(const QString& ALetras) {
+        for (QChar Letra : ALetras) {
+            Tecla(TeclaDaLetra(Letra));
+        }
+    }
+    QString Campo(const char* ANome) { return Texto(Janela.get(), ANome); }
+    int Movimentos() { return Campo("EditMovimentos").toInt(); }
+    QTimer* Timer(const char* ANome) { return Controlo<QTimer>(Janela.get(), ANome); }
+    QString LegendaSolver() { return Controlo<QPushButton>(Janela.get(), "BitBtnSolver")->text(); }
+};
+
 // Runs the event loop until the condition holds or the time is up, and says which. Unlike
 // QTRY_*, whose waits sleep between rounds, it lets a fast timer tick at its own pace.
 inline bool EsperarAte(const std::function<bool()>& ACondicao, int AMilissegundos) {

@@ -53,31 +53,12 @@ QStringList Armazem() {
     return Linhas;
 }
 
-struct TJogo {
-    std::shared_ptr<TRegisto> Registo = std::make_shared<TRegisto>();
-    std::unique_ptr<TFormMain> Janela;
+struct TJogo : TJanelaAberta {
     // The level as loaded, for the board's geometry.
     TNivelJogo Nivel;
 
-    TJogo() {
-        Janela =
-            std::make_unique<TFormMain>(nullptr, std::make_unique<TApresentadorTeste>(Registo));
-        Janela->show();
-        Janela->activateWindow();
-        if (!QTest::qWaitForWindowActive(Janela.get())) {
-            qFatal("The main window never became active");
-        }
-        Nivel.Carregar(Coleccao().Linhas(1));
-    }
+    TJogo() { Nivel.Carregar(Coleccao().Linhas(1)); }
 
-    void Tecla(Qt::Key ATecla, Qt::KeyboardModifiers AModificadores = Qt::NoModifier) {
-        QTest::keyClick(Janela->windowHandle(), ATecla, AModificadores);
-    }
-    void Jogar(const QString& ALetras) {
-        for (QChar Letra : ALetras) {
-            Tecla(TeclaDaLetra(Letra));
-        }
-    }
     void Colar(const QString& ATexto) {
         QGuiApplication::clipboard()->setText(ATexto);
         Tecla(Qt::Key_V, Qt::ControlModifier);
@@ -119,12 +100,8 @@ struct TJogo {
     }
     QImage Imagem() { return Tabuleiro()->grab().toImage(); }
     QImage ImagemCasa(QPoint ACasa) { return Imagem().copy(Rectangulo(ACasa)); }
-    QString Campo(const char* ANome) { return Texto(Janela.get(), ANome); }
-    int Movimentos() { return Campo("EditMovimentos").toInt(); }
     int Empurroes() { return Campo("EditEmpurroes").toInt(); }
-    QTimer* Timer(const char* ANome) { return Controlo<QTimer>(Janela.get(), ANome); }
     QMenu* Menu() { return Controlo<QMenu>(Janela.get(), "MenuTabuleiro"); }
-    QString LegendaSolver() { return Controlo<QPushButton>(Janela.get(), "BitBtnSolver")->text(); }
     QStringList Textos() {
         QStringList Resultado;
         for (const TMensagem& Mensagem : Registo->Mensagens) {

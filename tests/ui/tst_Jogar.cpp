@@ -31,37 +31,12 @@ protected:
     }
 };
 
-struct TJogo {
-    std::shared_ptr<TRegisto> Registo = std::make_shared<TRegisto>();
-    std::unique_ptr<TFormMain> Janela;
-
-    TJogo() {
-        Janela =
-            std::make_unique<TFormMain>(nullptr, std::make_unique<TApresentadorTeste>(Registo));
-        Janela->show();
-        Janela->activateWindow();
-        if (!QTest::qWaitForWindowActive(Janela.get())) {
-            qFatal("The main window never became active");
-        }
-    }
-
-    void Tecla(Qt::Key ATecla, Qt::KeyboardModifiers AModificadores = Qt::NoModifier) {
-        QTest::keyClick(Janela->windowHandle(), ATecla, AModificadores);
-    }
+struct TJogo : TJanelaAberta {
     void Clicar(const char* ABotao) {
         QTest::mouseClick(Controlo<QPushButton>(Janela.get(), ABotao), Qt::LeftButton);
     }
-    void Jogar(const QString& ALetras) {
-        for (QChar Letra : ALetras) {
-            Tecla(TeclaDaLetra(Letra));
-        }
-    }
-    QString Campo(const char* ANome) { return Texto(Janela.get(), ANome); }
-    int Movimentos() { return Campo("EditMovimentos").toInt(); }
     bool Ligado(const char* ANome) { return Controlo<QWidget>(Janela.get(), ANome)->isEnabled(); }
-    QTimer* Timer(const char* ANome) { return Controlo<QTimer>(Janela.get(), ANome); }
     QComboBox* Lista(const char* ANome) { return Controlo<QComboBox>(Janela.get(), ANome); }
-    QString LegendaSolver() { return Controlo<QPushButton>(Janela.get(), "BitBtnSolver")->text(); }
     // The replay steps as fast as the timer goes, to keep the tests short.
     void AcelerarSolucao() { Timer("TimerSolver")->setInterval(1); }
 };
