@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QResource>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -66,19 +67,28 @@ QString TColeccaoNiveis::Solucao(std::int32_t ANumero) const {
 }
 
 QList<QStringList> TColeccaoNiveis::LerNiveis(const QStringList& ALinhas) {
+    const auto EFilaEm = [&ALinhas](qsizetype I) { return EFila(SemBrancosFinais(ALinhas[I])); };
     QList<QStringList> Niveis;
-    QStringList Filas;
-    for (const QString& Linha : ALinhas) {
-        const QStringView Fila = SemBrancosFinais(Linha);
-        if (EFila(Fila)) {
-            Filas.append(Fila.toString());
-        } else if (!Filas.isEmpty()) {
-            Niveis.append(Filas);
-            Filas.clear();
+    qsizetype Inicio = 0;
+    while (Inicio < ALinhas.size()) {
+        if (!EFilaEm(Inicio)) {
+            ++Inicio;
+            continue;
         }
+        // The level's rows are found first, so that its list is made once at its size.
+        qsizetype Fim = Inicio + 1;
+        while (Fim < ALinhas.size() && EFilaEm(Fim))
+            ++Fim;
+        QStringList Filas;
+        Filas.reserve(Fim - Inicio);
+        for (; Inicio < Fim; ++Inicio) {
+            const QString& Linha = ALinhas[Inicio];
+            const QStringView Fila = SemBrancosFinais(Linha);
+            // A row with no trailing blanks is the line itself, shared rather than copied.
+            Filas.append(Fila.size() == Linha.size() ? Linha : Fila.toString());
+        }
+        Niveis.append(std::move(Filas));
     }
-    if (!Filas.isEmpty())
-        Niveis.append(Filas);
     return Niveis;
 }
 

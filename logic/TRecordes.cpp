@@ -31,7 +31,7 @@ QString PastaDados() {
 }
 
 // A field reads as its number, or as 0 when it is no whole 32-bit decimal number.
-std::int32_t Campo(QStringView ATexto) {
+std::int32_t Campo(QByteArrayView ATexto) {
     std::int32_t Valor = 0;
     return LerInteiro(ATexto, Valor) ? Valor : 0;
 }
@@ -149,20 +149,23 @@ std::int32_t TRecordes::MelhorTempo(std::int32_t ANumero) const {
 
 void TRecordes::CarregarDeTexto(QByteArrayView ATexto) {
     Zerar();
-    for (const QString& Linha : CortarLinhas(ATexto))
+    // Read in place, line by line: the file is bytes, and its lines need no strings of their own.
+    TLeitorLinhas Leitor(ATexto);
+    QByteArrayView Linha;
+    while (Leitor.Proxima(Linha))
         LerLinha(Linha);
 }
 
-void TRecordes::LerLinha(QStringView ALinha) {
+void TRecordes::LerLinha(QByteArrayView ALinha) {
     // Fields are cut at every ";", empty ones included; only the first three count.
-    QStringView Campos[3];
-    QStringView Resto = ALinha;
+    QByteArrayView Campos[3];
+    QByteArrayView Resto = ALinha;
     for (int I = 0; I < 3; ++I) {
-        const qsizetype Fim = Resto.indexOf(u';');
+        const qsizetype Fim = Resto.indexOf(';');
         if (Fim < 0 && I < 2)
             return; // fewer than three fields
         Campos[I] = Fim < 0 ? Resto : Resto.first(Fim);
-        Resto = Fim < 0 ? QStringView() : Resto.sliced(Fim + 1);
+        Resto = Fim < 0 ? QByteArrayView() : Resto.sliced(Fim + 1);
     }
     const std::int32_t Numero = Campo(Campos[0]);
     if (!Dentro(Numero))

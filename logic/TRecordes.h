@@ -90,7 +90,7 @@ private:
     static QString CaminhoFicheiro();
     static bool Escrever(const QString& ACaminho, const QByteArray& AConteudo);
     bool Dentro(std::int32_t ANumero) const { return ANumero >= 1 && ANumero <= FQuantidade; }
-    void LerLinha(QStringView ALinha);
+    void LerLinha(QByteArrayView ALinha);
     void Zerar();
     TNovosRecordes Julgar(const TResolucao& AResolucao);
 

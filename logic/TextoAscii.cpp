@@ -88,9 +88,15 @@ bool TLeitorLinhas::Proxima(QByteArrayView& ALinha, qsizetype& AInicio) {
 }
 
 QStringList CortarLinhas(QByteArrayView ATexto) {
-    QStringList Linhas;
-    TLeitorLinhas Leitor(ATexto);
+    // The lines are counted first (memchr makes that pass quick), so that the list is made
+    // once at its size rather than regrown, block after block, as it fills.
+    qsizetype Quantas = 0;
     QByteArrayView Linha;
+    for (TLeitorLinhas Contador(ATexto); Contador.Proxima(Linha);)
+        ++Quantas;
+    QStringList Linhas;
+    Linhas.reserve(Quantas);
+    TLeitorLinhas Leitor(ATexto);
     while (Leitor.Proxima(Linha))
         Linhas.append(QString::fromLatin1(Linha));
     return Linhas;
