@@ -6,21 +6,20 @@
 #include <charconv>
 #include <cstdint>
 #include <string_view>
-#include <vector>
 
 // Lines end at CR LF, at a lone CR or at a lone LF; a line end at the very end adds no line.
-inline std::vector<std::string_view> LinhasReferencia(std::string_view ATexto) {
-    std::vector<std::string_view> Linhas;
+// Each line goes to AFazer as it is found: a text of many short lines is walked without
+// being gathered first.
+template <typename TFazer> void ParaCadaLinhaReferencia(std::string_view ATexto, TFazer AFazer) {
     std::size_t Inicio = 0;
     while (Inicio < ATexto.size()) {
         std::size_t Fim = ATexto.find_first_of("\r\n", Inicio);
         if (Fim == std::string_view::npos)
             Fim = ATexto.size();
-        Linhas.push_back(ATexto.substr(Inicio, Fim - Inicio));
+        AFazer(ATexto.substr(Inicio, Fim - Inicio));
         const bool CrLf = Fim + 1 < ATexto.size() && ATexto[Fim] == '\r' && ATexto[Fim + 1] == '\n';
         Inicio = Fim + (CrLf ? 2 : 1);
     }
-    return Linhas;
 }
 
 // A whole decimal number with an optional sign, within 32 bits; false for anything else.

@@ -58,31 +58,24 @@ TDimensoes Dimensoes(const QStringList& AFilas) {
     return D;
 }
 
-bool NoDestino(const TNivelJogo& ANivel, std::int32_t X, std::int32_t Y) {
-    return ANivel.TemCaixote(X, Y) && ANivel.Celula(X, Y) == cDestino;
-}
-
-// The whole board against what the steps have kept count of: every crate off the walls,
-// as many crates as loaded, as many on targets as counted step by step.
-void VerificarTabuleiro(const TNivelJogo& ANivel, std::int32_t ANoDestino) {
-    std::int32_t Caixotes = 0, NoDestinoContados = 0;
+// The whole board: every crate off the walls and as many crates as loaded. Gives the crates
+// on targets, counted afresh.
+std::int32_t VerificarTabuleiro(const TNivelJogo& ANivel) {
+    std::int32_t Caixotes = 0, NoDestino = 0;
     for (std::int32_t Y = 0; Y < ANivel.Altura(); ++Y)
         for (std::int32_t X = 0; X < ANivel.Largura(); ++X)
             if (ANivel.TemCaixote(X, Y)) {
                 EXIGIR(ANivel.Celula(X, Y) != cParede);
                 ++Caixotes;
-                NoDestinoContados += ANivel.Celula(X, Y) == cDestino;
+                NoDestino += ANivel.Celula(X, Y) == cDestino;
             }
     EXIGIR(Caixotes == ANivel.NumCaixotes());
-    EXIGIR(NoDestinoContados == ANoDestino);
+    return NoDestino;
 }
 
-std::int32_t ContarNoDestino(const TNivelJogo& ANivel) {
-    std::int32_t Contados = 0;
-    for (std::int32_t Y = 0; Y < ANivel.Altura(); ++Y)
-        for (std::int32_t X = 0; X < ANivel.Largura(); ++X)
-            Contados += NoDestino(ANivel, X, Y);
-    return Contados;
+// The same, and as many crates on targets as the steps have kept count of.
+void VerificarTabuleiro(const TNivelJogo& ANivel, std::int32_t ANoDestino) {
+    EXIGIR(VerificarTabuleiro(ANivel) == ANoDestino);
 }
 
 void VerificarCarga(const QStringList& AFilas, const TDimensoes& ADimensoes,
@@ -253,8 +246,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* ADados, std::size_t AT
         }
         Nivel.Carregar(Filas);
         VerificarCarga(Filas, Dimensoes, Nivel);
-        const std::int32_t NoDestino = ContarNoDestino(Nivel);
-        VerificarTabuleiro(Nivel, NoDestino);
+        const std::int32_t NoDestino = VerificarTabuleiro(Nivel);
         EXIGIR(Nivel.Resolvido() == (Nivel.NumCaixotes() > 0 && NoDestino == Nivel.NumCaixotes()));
         if (Jogados++ < MaxJogados)
             Jogar(Nivel, NoDestino, ADados, ATamanho);

@@ -28,7 +28,7 @@ struct TRecorde {
 // lines with fewer than three fields or a level outside 1..Quantidade are skipped.
 std::vector<TRecorde> Referencia(std::string_view ATexto) {
     std::vector<TRecorde> Recordes(Quantidade + 1);
-    for (std::string_view Linha : LinhasReferencia(ATexto)) {
+    ParaCadaLinhaReferencia(ATexto, [&Recordes](std::string_view Linha) {
         std::string_view Campos[3];
         int Lidos = 0;
         while (Lidos < 3) {
@@ -39,11 +39,11 @@ std::vector<TRecorde> Referencia(std::string_view ATexto) {
             Linha.remove_prefix(Ponto + 1);
         }
         if (Lidos < 3)
-            continue;
+            return;
         const std::int32_t Nivel = Campo(Campos[0]);
         if (Nivel >= 1 && Nivel <= Quantidade)
             Recordes[std::size_t(Nivel)] = {Campo(Campos[1]), Campo(Campos[2])};
-    }
+    });
     return Recordes;
 }
 

@@ -22,21 +22,21 @@ bool Branco(char C) {
 // at the first ":", read the number (optional sign, digits, 32-bit), keep numbers above 0.
 std::map<std::int32_t, std::string> Referencia(std::string_view ATexto) {
     std::map<std::int32_t, std::string> Solucoes;
-    for (std::string_view Linha : LinhasReferencia(ATexto)) {
+    ParaCadaLinhaReferencia(ATexto, [&Solucoes](std::string_view Linha) {
         while (!Linha.empty() && Branco(Linha.front()))
             Linha.remove_prefix(1);
         while (!Linha.empty() && Branco(Linha.back()))
             Linha.remove_suffix(1);
         if (Linha.empty() || Linha.front() == ';')
-            continue;
+            return;
         const std::size_t DoisPontos = Linha.find(':');
         if (DoisPontos == std::string_view::npos || DoisPontos == 0)
-            continue;
+            return;
         std::int32_t Valor = 0;
         if (!InteiroReferencia(Linha.substr(0, DoisPontos), Valor) || Valor <= 0)
-            continue;
+            return;
         Solucoes[Valor] = std::string(Linha.substr(DoisPontos + 1));
-    }
+    });
     return Solucoes;
 }
 
