@@ -262,26 +262,11 @@ bool TGeradorLugar::Finalizar(const TNivelGerado& ANivel, const TMedida& AEsforc
         return false;
     // Idle crates, and untouched floor past the share allowed, become wall: the stored
     // solution still solves the level, and nothing it did not need is left standing.
-    std::vector<std::uint8_t> Murar(static_cast<std::size_t>(ANivel.FGrelha.Tamanho()), 0);
-    bool Muda = false;
     if (Medida.FIntocados * 100 > Medida.FChao * IntocadosMurar)
         return false;
-    const bool MurarIntocados = Medida.FIntocados * 100 > Medida.FChao * IntocadosMaximo;
-    for (int I = 0; I < ANivel.FGrelha.Tamanho(); ++I) {
-        if (!ANivel.FGrelha.Livre(I))
-            continue;
-        const bool Intocado = !Medida.FTocados[static_cast<std::size_t>(I)];
-        if (Intocado && MurarIntocados) {
-            Murar[static_cast<std::size_t>(I)] = 1;
-            Muda = true;
-        }
-    }
-    for (const int C : Medida.FCaixotesParados) {
-        Murar[static_cast<std::size_t>(C)] = 1;
-        Muda = true;
-    }
+    const std::vector<std::uint8_t> Murar = Ociosos(ANivel, Medida);
     TNivelGerado Nivel = ANivel;
-    if (Muda) {
+    if (!Murar.empty()) {
         if (!TMontagem::Murar(ANivel, Murar, Nivel))
             return false;
         const std::string Solucao = Medida.FSolucao;
