@@ -7,7 +7,6 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
-#include <memory>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -37,14 +36,10 @@ struct TCorrida {
     void Correr(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& AOpcoes,
                 const TLimitesBusca& ALimites, TOrcamentoMemoria& AOrcamento, TParte& AParte,
                 int ANumero) {
-        {
-            // The search's tables go back to the shared bound as it ends; they are
-            // freed on TLibertador's thread, counted there until they are.
-            auto Motor = std::make_unique<TMotor>(ATabuleiro, AOpcoes, ALimites, &AOrcamento);
-            AParte.Resultado = Motor->Procurar();
-            AParte.Empurroes = Motor->Empurroes();
-            LibertarDepois(std::move(Motor));
-        }
+        // The search's tables go back to the shared bound as it ends; they are freed on
+        // TLibertador's thread, counted there until they are.
+        AParte.Resultado =
+            ProcurarELibertar<TMotor>(AParte.Empurroes, ATabuleiro, AOpcoes, ALimites, &AOrcamento);
         if (Decisivo(AParte.Resultado.Estado)) {
             int Nenhum = -1;
             Primeiro.compare_exchange_strong(Nenhum, ANumero);
@@ -79,11 +74,8 @@ TResultadoSolver TCarteira::Procurar(const TTabuleiroSolver& ATabuleiro,
         Corrida.Parar = true;
         if (Primeira.joinable())
             Primeira.join();
-        auto Busca = std::make_unique<TFessBusca>(ATabuleiro, AOpcoes, ALimites, &AOrcamento);
-        const TResultadoSolver Resultado = Busca->Procurar();
-        AEmpurroes = Busca->Empurroes();
-        LibertarDepois(std::move(Busca));
-        return Resultado;
+        return ProcurarELibertar<TFessBusca>(AEmpurroes, ATabuleiro, AOpcoes, ALimites,
+                                             &AOrcamento);
     }
     // Each search reads the caller's flag and the clock itself; they are watched
     // here too, so that the answer names what stopped them.

@@ -12,6 +12,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <utility>
 
 class TLibertador {
 public:
@@ -44,4 +45,15 @@ private:
 template <class TMotor> void LibertarDepois(std::unique_ptr<TMotor> AMotor) {
     const std::size_t Bytes = AMotor->SoltarOrcamento();
     TLibertador::Entregar(std::move(AMotor), Bytes);
+}
+
+// One search made, run to its answer and its pushes taken; its tables are then handed
+// over (LibertarDepois), so the caller has the answer before they are freed.
+template <class TMotor, class TEmpurroes, class... TArgs>
+auto ProcurarELibertar(TEmpurroes& AEmpurroes, TArgs&&... AArgs) {
+    auto Motor = std::make_unique<TMotor>(std::forward<TArgs>(AArgs)...);
+    auto Resultado = Motor->Procurar();
+    AEmpurroes = Motor->Empurroes();
+    LibertarDepois(std::move(Motor));
+    return Resultado;
 }

@@ -75,18 +75,6 @@ bool RespostaSemBusca(const std::vector<std::string>& ALinhas, TLimitesBusca& AL
     return false;
 }
 
-// One search, whose tables are freed after the answer is given (TLibertador).
-template <class TMotor>
-TResultadoSolver Correr(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& AOpcoes,
-                        const TLimitesBusca& ALimites, TOrcamentoMemoria& AOrcamento,
-                        std::vector<std::pair<TCasa, int>>& AEmpurroes) {
-    auto Busca = std::make_unique<TMotor>(ATabuleiro, AOpcoes, ALimites, &AOrcamento);
-    const TResultadoSolver Resultado = Busca->Procurar();
-    AEmpurroes = Busca->Empurroes();
-    LibertarDepois(std::move(Busca));
-    return Resultado;
-}
-
 TResultadoSolver Procurar(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& AOpcoes,
                           const TLimitesBusca& ALimites, TOrcamentoMemoria& AOrcamento,
                           std::vector<std::pair<TCasa, int>>& AEmpurroes) {
@@ -94,11 +82,13 @@ TResultadoSolver Procurar(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolve
     case TModoSolver::msRapido:
         return TCarteira::Procurar(ATabuleiro, AOpcoes, ALimites, AOrcamento, AEmpurroes);
     case TModoSolver::msCaracteristicas:
-        return Correr<TFessBusca>(ATabuleiro, AOpcoes, ALimites, AOrcamento, AEmpurroes);
+        return ProcurarELibertar<TFessBusca>(AEmpurroes, ATabuleiro, AOpcoes, ALimites,
+                                             &AOrcamento);
     case TModoSolver::msOtimo:
-        return Correr<TBuscaOtima>(ATabuleiro, AOpcoes, ALimites, AOrcamento, AEmpurroes);
+        return ProcurarELibertar<TBuscaOtima>(AEmpurroes, ATabuleiro, AOpcoes, ALimites,
+                                              &AOrcamento);
     default:
-        return Correr<TBusca>(ATabuleiro, AOpcoes, ALimites, AOrcamento, AEmpurroes);
+        return ProcurarELibertar<TBusca>(AEmpurroes, ATabuleiro, AOpcoes, ALimites, &AOrcamento);
     }
 }
 
