@@ -8,6 +8,7 @@
 #include "PastasIsoladas.h"
 #include "TApresentadorMensagens.h"
 #include "TColeccaoNiveis.h"
+#include "TComboBoxNivel.h"
 #include "TFormMain.h"
 #include "TNivelJogo.h"
 #include "TProgresso.h"
@@ -213,8 +214,12 @@ inline QRect QuadradoDaCor(const QImage& AImagem, const QColor& ACor) {
     return Pixeis == 100 && Caixa.size() == QSize(10, 10) ? Caixa : QRect();
 }
 
-// Item AIndice of the level list as its drop-down draws it.
+// Item AIndice of the level list as its drop-down draws it. The level list makes its drop-down
+// when it first opens; here it is made as if opened.
 inline QImage ItemDaLista(QComboBox* ALista, int AIndice, bool ASeleccionado) {
+    if (auto* ListaNiveis = dynamic_cast<TComboBoxNivel*>(ALista)) {
+        ListaNiveis->PrepararLista();
+    }
     QStyleOptionViewItem Opcao;
     Opcao.initFrom(ALista->view());
     Opcao.font = ALista->font();

@@ -232,6 +232,31 @@ private slots:
         Lista->hidePopup();
     }
 
+    void ListaAbertaMostraOsQuadrados_data() {
+        QTest::addColumn<bool>("VistaPedidaAntes");
+        QTest::newRow("aberta pelo jogador") << false;
+        // Qt makes the list for anyone who asks for the view, with a drawing of its own.
+        QTest::newRow("vista pedida antes de abrir") << true;
+    }
+
+    void ListaAbertaMostraOsQuadrados() {
+        QFETCH(bool, VistaPedidaAntes);
+        auto Janela = NovaJanela();
+        auto* Lista = Controlo<QComboBox>(Janela.get(), "ComboBoxNivel");
+        if (VistaPedidaAntes) {
+            QVERIFY(Lista->view() != nullptr);
+        }
+        Lista->showPopup();
+        QAbstractItemView* Vista = Lista->view();
+        QTRY_VERIFY(Vista->isVisible());
+        const QRect Linha = Vista->visualRect(Lista->model()->index(0, 0));
+        const QColor Cor = ProgressoGravado().Resolvido(1) ? Verde : Vermelho;
+        QVERIFY(!QuadradoDaCor(Vista->viewport()->grab(Linha).toImage(), Cor).isNull());
+        // The numbers in the list are in the box's own letter size.
+        QCOMPARE(Vista->font().pixelSize(), Lista->font().pixelSize());
+        Lista->hidePopup();
+    }
+
     void FormatarTempo_data() {
         QTest::addColumn<int>("Segundos");
         QTest::addColumn<QString>("Texto");
