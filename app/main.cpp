@@ -4,6 +4,7 @@
 #include "AvisoPrimeiraImagem.h"
 #include "DepoisDaPrimeiraImagem.h"
 #include "EstiloCeu.h"
+#include "IconeKaxo.h"
 #include "LeituraFontes.h"
 #include "TColeccaoNiveis.h"
 #include "TFormAjuda.h"
@@ -15,6 +16,8 @@
 
 int main(int argc, char* argv[]) {
     TLeituraFontes Fontes;
+    // The window's icon, drawn while the application starts; the window only takes it.
+    AnteciparIconeKaxo();
     // The collection is read on a thread of its own while the application connects to the
     // display and the window's thread waits for the fonts: the window only takes it.
     std::future<std::unique_ptr<TColeccaoNiveis>> Coleccao =

@@ -15,3 +15,8 @@ QImage CriarImagemIconeKaxo(int ALado);
 
 // Every size of TamanhosIconeKaxo in one icon, for the application and its windows.
 QIcon CriarIconeKaxo();
+
+// Begins drawing the images of every size on a thread of their own, for the next
+// CriarIconeKaxo to take; it needs no application. The window's thread then only hands them to
+// the window system.
+void AnteciparIconeKaxo();

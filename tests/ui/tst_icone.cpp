@@ -12,6 +12,8 @@ private slots:
     void OitoTamanhos();
     void Imagem_data();
     void Imagem();
+    void Antecipado_data();
+    void Antecipado();
 };
 
 void TTesteIcone::OitoTamanhos() {
@@ -51,6 +53,33 @@ void TTesteIcone::Imagem() {
         }
     }
     QVERIFY2(Cores.size() <= 7, qPrintable(QString::number(Cores.size())));
+}
+
+void TTesteIcone::Antecipado_data() {
+    QTest::addColumn<bool>("Antecipar");
+    QTest::addColumn<int>("Vezes");
+    QTest::newRow("desenhado pela janela") << false << 1;
+    QTest::newRow("antecipado") << true << 1;
+    // The early images are taken once; the next icon is drawn again, whole.
+    QTest::newRow("segundo depois do antecipado") << true << 2;
+}
+
+void TTesteIcone::Antecipado() {
+    QFETCH(bool, Antecipar);
+    QFETCH(int, Vezes);
+    if (Antecipar) {
+        AnteciparIconeKaxo();
+    }
+    QIcon Icone;
+    for (int Vez = 0; Vez < Vezes; ++Vez) {
+        Icone = CriarIconeKaxo();
+    }
+    QCOMPARE(Icone.availableSizes().size(), TamanhosIconeKaxo().size());
+    for (const int Lado : TamanhosIconeKaxo()) {
+        const QImage Imagem =
+            Icone.pixmap(QSize(Lado, Lado)).toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(Imagem, CriarImagemIconeKaxo(Lado));
+    }
 }
 
 QTEST_MAIN(TTesteIcone)
