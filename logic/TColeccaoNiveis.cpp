@@ -54,9 +54,14 @@ const QStringList& TColeccaoNiveis::Linhas(std::int32_t ANumero) const {
         throw std::out_of_range("level number outside the collection");
     QStringList& Filas = FLinhas[static_cast<std::size_t>(ANumero - 1)];
     if (Filas.isEmpty()) {
-        TLeitorLinhas Leitor(FNiveis[ANumero - 1]);
+        // Counted first, so that the list is made once at its size.
+        const QByteArrayView Nivel = FNiveis[ANumero - 1];
+        qsizetype Quantas = 0;
         QByteArrayView Linha;
-        while (Leitor.Proxima(Linha))
+        for (TLeitorLinhas Contador(Nivel); Contador.Proxima(Linha);)
+            ++Quantas;
+        Filas.reserve(Quantas);
+        for (TLeitorLinhas Leitor(Nivel); Leitor.Proxima(Linha);)
             Filas.append(QString::fromLatin1(SemBrancosFinais(Linha)));
     }
     return Filas;

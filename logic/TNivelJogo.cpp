@@ -91,14 +91,6 @@ void TNivelJogo::Carregar(const QStringList& ALinhas) {
     Reiniciar();
 }
 
-TCelula TNivelJogo::Celula(std::int32_t X, std::int32_t Y) const {
-    return Dentro(X, Y) ? FCelulas[Indice(X, Y)] : cParede;
-}
-
-bool TNivelJogo::TemCaixote(std::int32_t X, std::int32_t Y) const {
-    return Dentro(X, Y) && FCaixotes[Indice(X, Y)] != 0;
-}
-
 bool TNivelJogo::Mover(TDirecao ADirecao) {
     // Only four values are directions, but the type holds a whole byte: any other has no
     // step in the tables and is refused like a step into a wall.
@@ -184,14 +176,6 @@ void TNivelJogo::Reiniciar() {
 std::int32_t TNivelJogo::Empurroes() const {
     return static_cast<std::int32_t>(
         std::count_if(FHistorico.cbegin(), FHistorico.cend(), Maiuscula));
-}
-
-bool TNivelJogo::Dentro(std::int32_t X, std::int32_t Y) const {
-    return X >= 0 && X < FLargura && Y >= 0 && Y < FAltura;
-}
-
-std::size_t TNivelJogo::Indice(std::int32_t X, std::int32_t Y) const {
-    return std::size_t(Y) * std::size_t(FLargura) + std::size_t(X);
 }
 
 void TNivelJogo::ContarNoDestino() {

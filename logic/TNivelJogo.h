@@ -27,8 +27,14 @@ public:
 
     void Carregar(const QStringList& ALinhas);
 
-    TCelula Celula(std::int32_t X, std::int32_t Y) const;
-    bool TemCaixote(std::int32_t X, std::int32_t Y) const;
+    // Read for every square of every frame and after every step, so kept where the caller
+    // can inline them.
+    TCelula Celula(std::int32_t X, std::int32_t Y) const {
+        return Dentro(X, Y) ? FCelulas[Indice(X, Y)] : cParede;
+    }
+    bool TemCaixote(std::int32_t X, std::int32_t Y) const {
+        return Dentro(X, Y) && FCaixotes[Indice(X, Y)] != 0;
+    }
 
     std::int32_t Largura() const { return FLargura; }
     std::int32_t Altura() const { return FAltura; }
@@ -50,8 +56,12 @@ public:
     bool PodeRefazer() const { return !FRefazer.isEmpty(); }
 
 private:
-    bool Dentro(std::int32_t X, std::int32_t Y) const;
-    std::size_t Indice(std::int32_t X, std::int32_t Y) const;
+    bool Dentro(std::int32_t X, std::int32_t Y) const {
+        return X >= 0 && X < FLargura && Y >= 0 && Y < FAltura;
+    }
+    std::size_t Indice(std::int32_t X, std::int32_t Y) const {
+        return std::size_t(Y) * std::size_t(FLargura) + std::size_t(X);
+    }
     void ContarNoDestino();
     void MoverCaixote(std::size_t ADe, std::size_t APara);
 
