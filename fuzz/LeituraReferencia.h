@@ -13,9 +13,10 @@
 template <typename TFazer> void ParaCadaLinhaReferencia(std::string_view ATexto, TFazer AFazer) {
     std::size_t Inicio = 0;
     while (Inicio < ATexto.size()) {
-        std::size_t Fim = ATexto.find_first_of("\r\n", Inicio);
-        if (Fim == std::string_view::npos)
-            Fim = ATexto.size();
+        // A plain loop: find_first_of looks each byte up in the set of ends, a call per byte.
+        std::size_t Fim = Inicio;
+        while (Fim < ATexto.size() && ATexto[Fim] != '\r' && ATexto[Fim] != '\n')
+            ++Fim;
         AFazer(ATexto.substr(Inicio, Fim - Inicio));
         const bool CrLf = Fim + 1 < ATexto.size() && ATexto[Fim] == '\r' && ATexto[Fim + 1] == '\n';
         Inicio = Fim + (CrLf ? 2 : 1);

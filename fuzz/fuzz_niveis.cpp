@@ -1,18 +1,20 @@
-// The level text, from bytes to levels to boards in play: any bytes give levels whose
-// rows are real rows, boards that keep their invariants, and steps that undo and redo
-// exactly.
+// The level text, from bytes to levels to boards in play, by the game's own path (the
+// collection read in place from the bytes, a level's rows made when it is asked for): any
+// bytes give the levels that a second reading of the rules finds, boards that keep their
+// invariants, and steps that undo and redo exactly.
 //
 // The whole board is checked once per phase (loaded, played, undone, redone, restored);
 // each step in between is checked on the squares it can touch, which is what keeps a run
 // short on a large board.
 
 #include "Exigir.h"
+#include "LeituraReferencia.h"
 #include "TColeccaoNiveis.h"
 #include "TNivelJogo.h"
-#include "TextoAscii.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <string_view>
 
 namespace {
 
@@ -27,19 +29,44 @@ constexpr std::int64_t MaxCelulasPorEntrada = 1 << 12;
 constexpr int MaxJogados = 2;
 constexpr std::size_t MaxLetras = 512;
 
-void VerificarFilas(const QStringList& ALinhas, const QList<QStringList>& ANiveis) {
-    qsizetype Filas = 0;
-    for (const QStringList& Nivel : ANiveis) {
-        EXIGIR(!Nivel.isEmpty());
-        for (const QString& Fila : Nivel) {
-            EXIGIR(!Fila.isEmpty());
-            EXIGIR(Fila.front() != u';');
-            EXIGIR(!EBranco(Fila.back()));
-            EXIGIR(!Fila.contains(u'\r') && !Fila.contains(u'\n'));
+bool Branco(char C) {
+    return static_cast<unsigned char>(C) <= 32;
+}
+
+// The levels as the game reads them from the bytes, against the rules once more on the
+// bytes themselves: a line without its trailing blanks is a row unless it is empty or
+// starts with ";", and each run of rows is a level. Every row of every level must be the
+// same characters in both readings, and the levels as many.
+void VerificarNiveis(std::string_view ATexto, const TColeccaoNiveis& AColeccao) {
+    std::int32_t Numero = 0; // of the level whose rows are being read, 0 between levels
+    const QStringList* Filas = nullptr;
+    qsizetype Fila = 0;
+    const auto FecharNivel = [&]() {
+        if (Numero > 0 && Filas != nullptr)
+            EXIGIR(Fila == Filas->size());
+        Filas = nullptr;
+    };
+    ParaCadaLinhaReferencia(ATexto, [&](std::string_view Linha) {
+        while (!Linha.empty() && Branco(Linha.back()))
+            Linha.remove_suffix(1);
+        if (Linha.empty() || Linha.front() == ';') {
+            FecharNivel();
+            return;
         }
-        Filas += Nivel.size();
-    }
-    EXIGIR(Filas <= ALinhas.size());
+        if (Filas == nullptr) {
+            ++Numero;
+            EXIGIR(Numero <= AColeccao.Quantidade());
+            Filas = &AColeccao.Linhas(Numero);
+            Fila = 0;
+        }
+        EXIGIR(Fila < Filas->size());
+        const QString& Lida = (*Filas)[Fila++];
+        EXIGIR(Lida.size() == qsizetype(Linha.size()));
+        for (std::size_t I = 0; I < Linha.size(); ++I)
+            EXIGIR(Lida[qsizetype(I)].unicode() == static_cast<unsigned char>(Linha[I]));
+    });
+    FecharNivel();
+    EXIGIR(Numero == AColeccao.Quantidade());
 }
 
 struct TDimensoes {
@@ -228,15 +255,18 @@ void Jogar(TNivelJogo& ANivel, std::int32_t ANoDestino, const std::uint8_t* ADad
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* ADados, std::size_t ATamanho) {
-    const QByteArrayView Texto(ADados, qsizetype(ATamanho));
-    const QStringList Linhas = CortarLinhas(Texto);
-    const QList<QStringList> Niveis = TColeccaoNiveis::LerNiveis(Linhas);
-    VerificarFilas(Linhas, Niveis);
+    // Read in place, as the game reads the texts it holds: a read past the input's last byte
+    // is caught there.
+    const char* Bytes = reinterpret_cast<const char*>(ADados);
+    TColeccaoNiveis Coleccao;
+    Coleccao.CarregarDeTextos(QByteArray::fromRawData(Bytes, qsizetype(ATamanho)), QByteArray());
+    VerificarNiveis(std::string_view(Bytes, ATamanho), Coleccao);
 
     TNivelJogo Nivel;
     std::int64_t Restantes = MaxCelulasPorEntrada;
     int Jogados = 0;
-    for (const QStringList& Filas : Niveis) {
+    for (std::int32_t Numero = 1; Numero <= Coleccao.Quantidade(); ++Numero) {
+        const QStringList& Filas = Coleccao.Linhas(Numero);
         const TDimensoes Dimensoes = ::Dimensoes(Filas);
         if (!Dimensoes.Recusado()) {
             const std::int64_t Celulas = Dimensoes.Largura * Dimensoes.Altura;

@@ -13,12 +13,12 @@ kaxo_install_packages
 segundos=${1:-60}
 execucoes=${2:--1}
 kaxo_build_fuzz
-max_bytes=$(sed -n 's/^KAXO_FUZZ_MAX_BYTES:STRING=//p' "$KAXO_ROOT/build-fuzz/CMakeCache.txt")
 
 cd "$KAXO_ROOT/build-fuzz/fuzz"
 falhas=0
 for leitor in niveis solucoes recordes colagem; do
-    echo "== fuzz_$leitor: $segundos s, $execucoes executions at most =="
+    max_bytes=$(cat "fuzz_$leitor.max_len") # each reader's bound on one input, set in fuzz/CMakeLists.txt
+    echo "== fuzz_$leitor: $segundos s, $execucoes executions at most, inputs of $max_bytes bytes at most =="
     TIMEFORMAT='%U %S'
     estado=0
     { time ./fuzz_$leitor -max_total_time="$segundos" -runs="$execucoes" -max_len="$max_bytes" \
