@@ -7,8 +7,15 @@
 // in turn, the order swapped every round, after one run of each that is not counted (it only
 // warms the caches). Prints both medians and their ratio.
 //
+// With --instrucoes, each program starts once under valgrind's callgrind instead, and the
+// instructions of its window's thread until the first picture are printed, with those of its
+// other threads and the processes it forked (see Instrucoes.h): the figure to compare before
+// and after a change on a loaded machine.
+//
 //   kaxo-bench-arranque [--vezes N] [--vazia PROGRAMA] [--jogo PROGRAMA] [--detalhe]
+//   kaxo-bench-arranque --instrucoes [--vazia PROGRAMA] [--jogo PROGRAMA]
 
+#include "Instrucoes.h"
 #include "Mediana.h"
 
 #include <QCoreApplication>
@@ -29,6 +36,7 @@ struct TPedido {
     QString Vazia = QStringLiteral(KAXO_PROGRAMA_VAZIO);
     QString Jogo = QStringLiteral(KAXO_PROGRAMA_JOGO);
     bool Detalhe = false;
+    bool Instrucoes = false;
 };
 
 bool LerArgumentos(const QStringList& AArgumentos, TPedido& APedido) {
@@ -43,6 +51,8 @@ bool LerArgumentos(const QStringList& AArgumentos, TPedido& APedido) {
             APedido.Jogo = AArgumentos[++I];
         else if (Opcao == QLatin1String("--detalhe"))
             APedido.Detalhe = true;
+        else if (Opcao == QLatin1String("--instrucoes"))
+            APedido.Instrucoes = true;
         else
             return false;
     }
@@ -125,6 +135,34 @@ std::optional<TArranque> Arrancar(const QString& APrograma, const QProcessEnviro
     return std::nullopt;
 }
 
+// One line of the instruction counts: the window's thread until the first picture, in
+// millions, then the other threads to the end and the number of forked processes; the
+// window's count, or 0 when the counts hold no first picture.
+double MostrarInstrucoes(const char* ANome, const QList<TContagemFio>& AContagens) {
+    qint64 Principal = 0;
+    double Janela = 0;
+    for (const TContagemFio& Contagem : AContagens) {
+        if (Contagem.AtePrimeiraImagem && Contagem.Fio == 1) {
+            Principal = Contagem.Processo;
+            Janela = Contagem.Instrucoes / 1e6;
+        }
+    }
+    if (Principal == 0)
+        return 0;
+    QStringList Outros;
+    QList<qint64> Filhos;
+    for (const TContagemFio& Contagem : AContagens) {
+        if (Contagem.Processo == Principal && Contagem.Fio > 1)
+            Outros.append(QString::number(Contagem.Instrucoes / 1e6, 'f', 1));
+        else if (Contagem.Processo != Principal && !Filhos.contains(Contagem.Processo))
+            Filhos.append(Contagem.Processo);
+    }
+    std::printf("%-13s %7.1f M   %-23s %lld\n", ANome, Janela,
+                qPrintable(Outros.isEmpty() ? QStringLiteral("-") : Outros.join(QLatin1Char(' '))),
+                static_cast<long long>(Filhos.size()));
+    return Janela;
+}
+
 QString CargaMedia() {
     QFile Carga(QStringLiteral("/proc/loadavg"));
     if (!Carga.open(QIODevice::ReadOnly))
@@ -163,6 +201,26 @@ int main(int argc, char* argv[]) {
     Ambiente.insert(QStringLiteral("KAXO_MEDIR_ARRANQUE"), QStringLiteral("1"));
 
     const QString Programas[2] = {Pedido.Vazia, Pedido.Jogo};
+    if (Pedido.Instrucoes) {
+        std::printf("instruções de um arranque de cada sob callgrind (Xvfb %s):\n",
+                    qPrintable(Servidor.Ecra()));
+        // Written out rather than padded by printf, which would count the accents' bytes.
+        std::printf("              janela até  outros fios até ao fim  processos\n");
+        std::printf("              à imagem    (milhões)               por fork\n");
+        double Fio[2] = {0, 0};
+        for (int Qual = 0; Qual < 2; ++Qual) {
+            const QList<TContagemFio> Contagens = ContarInstrucoes(
+                Programas[Qual], Ambiente, Pasta.path() + QStringLiteral("/callgrind"));
+            Fio[Qual] = MostrarInstrucoes(Qual == 0 ? "janela vazia" : "kaxo", Contagens);
+            if (Fio[Qual] == 0) {
+                std::fprintf(stderr, "Sem contagem de %s (é preciso o valgrind).\n",
+                             qPrintable(Programas[Qual]));
+                return 1;
+            }
+        }
+        std::printf("razão         %7.2f\n", Fio[1] / Fio[0]);
+        return 0;
+    }
     std::vector<double> Tempos[2];
     std::vector<double> TemposProcessador[2];
     for (const QString& Programa : Programas) {
