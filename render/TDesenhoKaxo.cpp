@@ -100,9 +100,8 @@ qreal RazaoDoDestino(const QPainter& ADestino) {
 
 TDesenhoKaxo::TDesenhoKaxo() : FBuffer(0, 0, FormatoImagem) {}
 
-TDesenhoKaxo::~TDesenhoKaxo() {
-    LibertarImagens();
-}
+// A tile set still being built is waited for, by the future's own end.
+TDesenhoKaxo::~TDesenhoKaxo() = default;
 
 void TDesenhoKaxo::Pintar(QPainter& ADestino, int ALargura, int AAltura, const TNivelJogo* ANivel,
                           const TDestaquesTabuleiro* ADestaques) {
@@ -112,8 +111,13 @@ void TDesenhoKaxo::Pintar(QPainter& ADestino, int ALargura, int AAltura, const T
     AjustarBuffer(qCeil(ALargura * Razao), qCeil(AAltura * Razao), Razao);
 
     const TGeometria G = Geometria(ALargura, AAltura, ANivel);
-    if (G.T != FTamanho || Razao != FRazao)
-        PrepararImagens(G.T, Razao);
+    if (FImagensAntecipadas.valid()) {
+        TImagens Antecipadas = FImagensAntecipadas.get();
+        if (Antecipadas.Tamanho == G.T && Antecipadas.Razao == Razao)
+            FImagens = std::move(Antecipadas);
+    }
+    if (G.T != FImagens.Tamanho || Razao != FImagens.Razao)
+        FImagens = PrepararImagens(G.T, Razao);
 
     // From here on positions are device pixels; at ratio 1 they are the logical ones. The grid
     // is anchored at the board's corner and stepped by the tile's own side, so that tiles meet
@@ -121,6 +125,18 @@ void TDesenhoKaxo::Pintar(QPainter& ADestino, int ALargura, int AAltura, const T
     PintarGrelha(ANivel, ADestaques && !ADestaques->Vazio() ? ADestaques : nullptr,
                  qRound(G.OX * Razao), qRound(G.OY * Razao));
     CopiarParaDestino(ADestino);
+}
+
+void TDesenhoKaxo::PrepararAntes(int ALargura, int AAltura, const TNivelJogo* ANivel,
+                                 qreal ARazao) {
+    if (ALargura <= 0 || AAltura <= 0)
+        return;
+    // The level is read here, on the caller's thread; the thread gets only the side and ratio.
+    const TGeometria G = Geometria(ALargura, AAltura, ANivel);
+    if (G.T == FImagens.Tamanho && ARazao == FImagens.Razao)
+        return;
+    FImagensAntecipadas =
+        std::async(std::launch::async, &TDesenhoKaxo::PrepararImagens, G.T, ARazao);
 }
 
 QPoint TDesenhoKaxo::CasaEm(int ALargura, int AAltura, const TNivelJogo* ANivel, QPoint APonto) {
@@ -149,53 +165,40 @@ TDesenhoKaxo::TGeometria TDesenhoKaxo::Geometria(int ALargura, int AAltura,
     return {T, OX, OY};
 }
 
-void TDesenhoKaxo::PrepararImagens(int ATamanho, qreal ARazao) {
-    LibertarImagens();
-    FTamanho = ATamanho;
-    FRazao = ARazao;
+TDesenhoKaxo::TImagens TDesenhoKaxo::PrepararImagens(int ATamanho, qreal ARazao) {
+    TImagens Imagens;
+    Imagens.Tamanho = ATamanho;
+    Imagens.Razao = ARazao;
     const int Lado = qRound(ATamanho * ARazao);
 
-    FTijolo = CriarImagem(Lado);
-    DesenharTijolo(FTijolo);
-    FChao = CriarImagem(Lado);
-    DesenharChao(FChao, false);
-    FDestino = CriarImagem(Lado);
-    DesenharChao(FDestino, true);
-    FCaixote = CriarImagem(Lado);
-    DesenharCaixote(FCaixote, false);
-    FCaixoteDestino = CriarImagem(Lado);
-    DesenharCaixote(FCaixoteDestino, true);
-    FJogador = CriarImagem(Lado);
-    DesenharJogador(FJogador, false);
-    FJogadorDestino = CriarImagem(Lado);
-    DesenharJogador(FJogadorDestino, true);
+    Imagens.Tijolo = CriarImagem(Lado);
+    DesenharTijolo(Imagens.Tijolo);
+    Imagens.Chao = CriarImagem(Lado);
+    DesenharChao(Imagens.Chao, false);
+    Imagens.Destino = CriarImagem(Lado);
+    DesenharChao(Imagens.Destino, true);
+    Imagens.Caixote = CriarImagem(Lado);
+    DesenharCaixote(Imagens.Caixote, false);
+    Imagens.CaixoteDestino = CriarImagem(Lado);
+    DesenharCaixote(Imagens.CaixoteDestino, true);
+    Imagens.Jogador = CriarImagem(Lado);
+    DesenharJogador(Imagens.Jogador, false);
+    Imagens.JogadorDestino = CriarImagem(Lado);
+    DesenharJogador(Imagens.JogadorDestino, true);
 
-    FCaixoteSeleccionado = CriarImagem(Lado);
-    DesenharCaixoteDestacado(FCaixoteSeleccionado, false, false);
-    FCaixoteDestinoSeleccionado = CriarImagem(Lado);
-    DesenharCaixoteDestacado(FCaixoteDestinoSeleccionado, true, false);
-    FCaixotePerdido = CriarImagem(Lado);
-    DesenharCaixoteDestacado(FCaixotePerdido, false, true);
-    FCaixoteDestinoPerdido = CriarImagem(Lado);
-    DesenharCaixoteDestacado(FCaixoteDestinoPerdido, true, true);
+    Imagens.CaixoteSeleccionado = CriarImagem(Lado);
+    DesenharCaixoteDestacado(Imagens.CaixoteSeleccionado, false, false);
+    Imagens.CaixoteDestinoSeleccionado = CriarImagem(Lado);
+    DesenharCaixoteDestacado(Imagens.CaixoteDestinoSeleccionado, true, false);
+    Imagens.CaixotePerdido = CriarImagem(Lado);
+    DesenharCaixoteDestacado(Imagens.CaixotePerdido, false, true);
+    Imagens.CaixoteDestinoPerdido = CriarImagem(Lado);
+    DesenharCaixoteDestacado(Imagens.CaixoteDestinoPerdido, true, true);
+    return Imagens;
 }
 
 QImage TDesenhoKaxo::CriarImagem(int ATamanho) {
     return QImage(ATamanho, ATamanho, FormatoImagem);
-}
-
-void TDesenhoKaxo::LibertarImagens() {
-    FTijolo = QImage();
-    FChao = QImage();
-    FDestino = QImage();
-    FCaixote = QImage();
-    FCaixoteDestino = QImage();
-    FJogador = QImage();
-    FJogadorDestino = QImage();
-    FCaixoteSeleccionado = QImage();
-    FCaixoteDestinoSeleccionado = QImage();
-    FCaixotePerdido = QImage();
-    FCaixoteDestinoPerdido = QImage();
 }
 
 // Four courses of bricks. Each course has its bed joint along its bottom only: the tile above
@@ -258,7 +261,7 @@ void TDesenhoKaxo::AjustarBuffer(int ALargura, int AAltura, qreal ARazao) {
 // gives the same picture as the wall background with the cells drawn over it, at half the copying.
 void TDesenhoKaxo::PintarGrelha(const TNivelJogo* ANivel, const TDestaquesTabuleiro* ADestaques,
                                 int AOX, int AOY) {
-    const int Lado = FTijolo.width();
+    const int Lado = FImagens.Tijolo.width();
     for (int Y = InicioDoFundo(AOY, Lado); Y < FBuffer.height(); Y += Lado)
         for (int X = InicioDoFundo(AOX, Lado); X < FBuffer.width(); X += Lado)
             CopiarParaBuffer(
@@ -271,18 +274,18 @@ const QImage& TDesenhoKaxo::ImagemDoQuadrado(const TNivelJogo* ANivel,
                                              const TDestaquesTabuleiro* ADestaques, int X,
                                              int Y) const {
     if (!ANivel || ANivel->Celula(X, Y) == cParede)
-        return FTijolo;
+        return FImagens.Tijolo;
     const bool NoDestino = ANivel->Celula(X, Y) == cDestino;
     if (X == ANivel->JogadorX() && Y == ANivel->JogadorY())
-        return NoDestino ? FJogadorDestino : FJogador;
+        return NoDestino ? FImagens.JogadorDestino : FImagens.Jogador;
     if (ANivel->TemCaixote(X, Y)) {
         if (ADestaques && ADestaques->Perdidos.contains(QPoint(X, Y)))
-            return NoDestino ? FCaixoteDestinoPerdido : FCaixotePerdido;
+            return NoDestino ? FImagens.CaixoteDestinoPerdido : FImagens.CaixotePerdido;
         if (ADestaques && ADestaques->Seleccionado == QPoint(X, Y))
-            return NoDestino ? FCaixoteDestinoSeleccionado : FCaixoteSeleccionado;
-        return NoDestino ? FCaixoteDestino : FCaixote;
+            return NoDestino ? FImagens.CaixoteDestinoSeleccionado : FImagens.CaixoteSeleccionado;
+        return NoDestino ? FImagens.CaixoteDestino : FImagens.Caixote;
     }
-    return NoDestino ? FDestino : FChao;
+    return NoDestino ? FImagens.Destino : FImagens.Chao;
 }
 
 // Tiles are opaque and drawn at their own size, so a plain row copy is the whole job.

@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QPoint>
 #include <QRgb>
+#include <future>
 #include <span>
 
 class QPainter;
@@ -29,27 +30,33 @@ public:
     void Pintar(QPainter& ADestino, int ALargura, int AAltura, const TNivelJogo* ANivel,
                 const TDestaquesTabuleiro* ADestaques = nullptr);
 
+    // Begins building, on a thread of its own, the tiles that Pintar will need for this area,
+    // level and device pixel ratio: the next Pintar takes them if its own area, level size and
+    // ratio call for the same tiles, and otherwise builds its own as ever. The tiles and the
+    // accessors below stay as they were until then.
+    void PrepararAntes(int ALargura, int AAltura, const TNivelJogo* ANivel, qreal ARazao);
+
     // The square (column, row) under the point APonto of the area that Pintar fills with the
     // same size and level; it may lie off the board.
     static QPoint CasaEm(int ALargura, int AAltura, const TNivelJogo* ANivel, QPoint APonto);
 
     // Logical side of the tile set built, 0 before the first paint.
-    int Tamanho() const { return FTamanho; }
+    int Tamanho() const { return FImagens.Tamanho; }
     // Device pixel ratio the tile set was built for.
-    qreal Razao() const { return FRazao; }
+    qreal Razao() const { return FImagens.Razao; }
 
     // The tiles as built, in device pixels; null images before the first paint.
-    const QImage& Tijolo() const { return FTijolo; }
-    const QImage& Chao() const { return FChao; }
-    const QImage& Destino() const { return FDestino; }
-    const QImage& Caixote() const { return FCaixote; }
-    const QImage& CaixoteDestino() const { return FCaixoteDestino; }
-    const QImage& Jogador() const { return FJogador; }
-    const QImage& JogadorDestino() const { return FJogadorDestino; }
-    const QImage& CaixoteSeleccionado() const { return FCaixoteSeleccionado; }
-    const QImage& CaixoteDestinoSeleccionado() const { return FCaixoteDestinoSeleccionado; }
-    const QImage& CaixotePerdido() const { return FCaixotePerdido; }
-    const QImage& CaixoteDestinoPerdido() const { return FCaixoteDestinoPerdido; }
+    const QImage& Tijolo() const { return FImagens.Tijolo; }
+    const QImage& Chao() const { return FImagens.Chao; }
+    const QImage& Destino() const { return FImagens.Destino; }
+    const QImage& Caixote() const { return FImagens.Caixote; }
+    const QImage& CaixoteDestino() const { return FImagens.CaixoteDestino; }
+    const QImage& Jogador() const { return FImagens.Jogador; }
+    const QImage& JogadorDestino() const { return FImagens.JogadorDestino; }
+    const QImage& CaixoteSeleccionado() const { return FImagens.CaixoteSeleccionado; }
+    const QImage& CaixoteDestinoSeleccionado() const { return FImagens.CaixoteDestinoSeleccionado; }
+    const QImage& CaixotePerdido() const { return FImagens.CaixotePerdido; }
+    const QImage& CaixoteDestinoPerdido() const { return FImagens.CaixoteDestinoPerdido; }
     const QImage& Buffer() const { return FBuffer; }
 
 private:
@@ -61,9 +68,25 @@ private:
     };
     static TGeometria Geometria(int ALargura, int AAltura, const TNivelJogo* ANivel);
 
-    void PrepararImagens(int ATamanho, qreal ARazao);
+    // One tile set, for one logical side and pixel ratio.
+    struct TImagens {
+        int Tamanho = 0;
+        qreal Razao = 1;
+        QImage Tijolo;
+        QImage Chao;
+        QImage Destino;
+        QImage Caixote;
+        QImage CaixoteDestino;
+        QImage Jogador;
+        QImage JogadorDestino;
+        QImage CaixoteSeleccionado;
+        QImage CaixoteDestinoSeleccionado;
+        QImage CaixotePerdido;
+        QImage CaixoteDestinoPerdido;
+    };
+    // Touches nothing but the set it returns, so it may run on any thread.
+    static TImagens PrepararImagens(int ATamanho, qreal ARazao);
     static QImage CriarImagem(int ATamanho);
-    void LibertarImagens();
     static void DesenharTijolo(QImage& AImagem);
     static void DesenharPadrao(QImage& AImagem, const TPadrao& APadrao,
                                std::span<const QRgb> ACores);
@@ -80,18 +103,7 @@ private:
     void CopiarParaBuffer(const QImage& AImagem, int AX, int AY);
     void CopiarParaDestino(QPainter& ADestino) const;
 
-    int FTamanho = 0;
-    qreal FRazao = 1;
-    QImage FTijolo;
-    QImage FChao;
-    QImage FDestino;
-    QImage FCaixote;
-    QImage FCaixoteDestino;
-    QImage FJogador;
-    QImage FJogadorDestino;
-    QImage FCaixoteSeleccionado;
-    QImage FCaixoteDestinoSeleccionado;
-    QImage FCaixotePerdido;
-    QImage FCaixoteDestinoPerdido;
+    TImagens FImagens;
+    std::future<TImagens> FImagensAntecipadas; // of PrepararAntes, until Pintar takes them
     QImage FBuffer;
 };

@@ -316,6 +316,10 @@ void TFormMain::FormCreate() {
         Primeiro = FColeccao->Quantidade();
     }
     AbrirNivel(Primeiro);
+    // The board's tiles are built on a thread of their own while the window is shown; the first
+    // paint of the board takes them.
+    FDesenho->PrepararAntes(PaintBoxJogo->width(), PaintBoxJogo->height(), FNivel.get(),
+                            PaintBoxJogo->devicePixelRatioF());
 }
 
 std::int32_t TFormMain::DemoraEscolhida() const {

@@ -115,6 +115,9 @@ private slots:
     void RedimensionarSoRefazComNovoLado();
     void RazaoDois();
     void RazaoFraccionariaCobreAArea();
+    void PrepararAntes_data();
+    void PrepararAntes();
+    void PrepararAntesParaOutraAreaGuardaOsLadrilhos();
 };
 
 void TestePinturaKaxo::Geometria_data() {
@@ -302,6 +305,71 @@ void TestePinturaKaxo::RazaoFraccionariaCobreAArea() {
     // The board's corner is (22, 2) logical, (33, 3) in device pixels: the keeper's tile at
     // cell (1, 1) starts one device tile further on.
     QCOMPARE(Diferenca(Copia.copy(33 + 12, 3 + 12, 12, 12), Desenho.Jogador()), QString());
+}
+
+void TestePinturaKaxo::PrepararAntes_data() {
+    QTest::addColumn<QSize>("AreaAntes");
+    QTest::addColumn<qreal>("RazaoAntes");
+    QTest::addColumn<qreal>("Razao");
+    QTest::newRow("a mesma area e razao") << QSize(928, 647) << 1.0 << 1.0;
+    QTest::newRow("razao dois") << QSize(928, 647) << 2.0 << 2.0;
+    // Tiles built for something else are left, and the paint builds its own.
+    QTest::newRow("outra razao") << QSize(928, 647) << 2.0 << 1.0;
+    QTest::newRow("outra area") << QSize(464, 320) << 1.0 << 1.0;
+    QTest::newRow("area vazia") << QSize(0, 0) << 1.0 << 1.0;
+}
+
+// Tiles begun ahead change nothing of what the paint shows, or of the tiles it leaves.
+void TestePinturaKaxo::PrepararAntes() {
+    QFETCH(QSize, AreaAntes);
+    QFETCH(qreal, RazaoAntes);
+    QFETCH(qreal, Razao);
+    TNivelJogo Nivel;
+    Nivel.Carregar(Tabuleiro(24, 19));
+    const QSize Imagem = QSize(928, 647) * Razao;
+
+    TDesenhoKaxo Antecipado;
+    Antecipado.PrepararAntes(AreaAntes.width(), AreaAntes.height(), &Nivel, RazaoAntes);
+    QCOMPARE(Antecipado.Tamanho(), 0);
+    QVERIFY(Antecipado.Tijolo().isNull());
+    QImage Pintada = NovaImagem(Imagem, Razao);
+    PintarEm(Pintada, Antecipado, 928, 647, &Nivel);
+
+    TDesenhoKaxo Simples;
+    QImage Esperada = NovaImagem(Imagem, Razao);
+    PintarEm(Esperada, Simples, 928, 647, &Nivel);
+
+    QCOMPARE(Diferenca(Pintada, Esperada), QString());
+    QCOMPARE(Antecipado.Tamanho(), Simples.Tamanho());
+    QCOMPARE(Antecipado.Razao(), Simples.Razao());
+    const TLeitor Leitores[] = {&TDesenhoKaxo::Tijolo,
+                                &TDesenhoKaxo::Chao,
+                                &TDesenhoKaxo::Destino,
+                                &TDesenhoKaxo::Caixote,
+                                &TDesenhoKaxo::CaixoteDestino,
+                                &TDesenhoKaxo::Jogador,
+                                &TDesenhoKaxo::JogadorDestino,
+                                &TDesenhoKaxo::CaixoteSeleccionado,
+                                &TDesenhoKaxo::CaixoteDestinoSeleccionado,
+                                &TDesenhoKaxo::CaixotePerdido,
+                                &TDesenhoKaxo::CaixoteDestinoPerdido};
+    for (const TLeitor Leitor : Leitores)
+        QCOMPARE(Diferenca((Antecipado.*Leitor)(), (Simples.*Leitor)()), QString());
+}
+
+// Tiles begun for another area do not replace those that already fit the paint.
+void TestePinturaKaxo::PrepararAntesParaOutraAreaGuardaOsLadrilhos() {
+    TNivelJogo Nivel;
+    Nivel.Carregar(Tabuleiro(24, 19));
+    TDesenhoKaxo Desenho;
+    QImage Imagem = NovaImagem(QSize(928, 647));
+    PintarEm(Imagem, Desenho, 928, 647, &Nivel);
+    const qint64 Chave = Desenho.Tijolo().cacheKey();
+
+    Desenho.PrepararAntes(464, 320, &Nivel, 1);
+    PintarEm(Imagem, Desenho, 928, 647, &Nivel);
+    QCOMPARE(Desenho.Tamanho(), 34);
+    QCOMPARE(Desenho.Tijolo().cacheKey(), Chave);
 }
 
 QTEST_GUILESS_MAIN(TestePinturaKaxo)
