@@ -9,6 +9,8 @@
 
 #include <QTest>
 
+#include <cmath>
+
 namespace {
 
 // Two targets in a small room with a pillar: a few thousand positions at most.
@@ -26,6 +28,7 @@ private slots:
     void CamadaEAsMenosEmpurroes();
     void DestinoPresoNumBolso();
     void MesmaSementeMesmosInicios();
+    void InicioEspalhadosPelasCamadas();
 };
 
 void TstBuscaPuxadas::CamadaEAsMenosEmpurroes() {
@@ -81,6 +84,32 @@ void TstBuscaPuxadas::MesmaSementeMesmosInicios() {
     const auto Primeira = Fazer(9);
     QCOMPARE(Primeira.size(), std::size_t{5});
     QCOMPARE(Fazer(9), Primeira);
+}
+
+void TstBuscaPuxadas::InicioEspalhadosPelasCamadas() {
+    // The K-th of four starts comes from no deeper than its share of the deepest layer, from
+    // a third for the first to all of it for the last, and no start is offered twice.
+    const TGrelha Grelha = Sala();
+    TParametrosPuxadas Espalhar;
+    Espalhar.FEspalharInicios = true;
+    TBuscaPuxadas Busca(Grelha, Espalhar);
+    TAleatorio Aleatorio(5);
+    Busca.Explorar(Aleatorio);
+    const int Fundo = Busca.ProfundidadeMaxima();
+    QVERIFY(Fundo >= 6);
+    const auto Inicios = Busca.Inicios(Aleatorio, 4);
+    QCOMPARE(Inicios.size(), std::size_t{4});
+    for (int K = 0; K < 4; ++K) {
+        const double Parte = 1.0 / 3 + 2.0 / 3 * K / 3;
+        QVERIFY(Inicios[static_cast<std::size_t>(K)].FProfundidade <= std::lround(Fundo * Parte));
+        for (int J = 0; J < K; ++J)
+            QVERIFY(Inicios[static_cast<std::size_t>(J)].FCaixotes !=
+                        Inicios[static_cast<std::size_t>(K)].FCaixotes ||
+                    Inicios[static_cast<std::size_t>(J)].FJogador !=
+                        Inicios[static_cast<std::size_t>(K)].FJogador);
+    }
+    QCOMPARE(Inicios.back().FProfundidade, Fundo);
+    QVERIFY(Inicios.front().FProfundidade < Fundo);
 }
 
 QTEST_GUILESS_MAIN(TstBuscaPuxadas)

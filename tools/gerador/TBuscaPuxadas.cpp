@@ -3,6 +3,7 @@
 #include "TAtribuicao.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <numeric>
 
@@ -176,12 +177,6 @@ void TBuscaPuxadas::Podar(TAleatorio& AAleatorio, std::vector<int>& ACamada) con
     // half drawn at random from the rest, so that the layer keeps some variety.
     const auto Largura = static_cast<std::size_t>(FParametros.FLargura);
     if (FParametros.FModoPoda == 3) {
-        const auto NaMeta = [this](int ANo) {
-            int Total = 0;
-            for (int K = 0; K < FN; ++K)
-                Total += FGrelha.Piso(Caixotes(ANo)[K]) == pDestino ? 1 : 0;
-            return Total;
-        };
         std::stable_sort(ACamada.begin(), ACamada.end(), [&](int A, int B) {
             const int MA = NaMeta(A);
             const int MB = NaMeta(B);
@@ -225,39 +220,87 @@ void TBuscaPuxadas::Explorar(TAleatorio& AAleatorio) {
         FProfundidadeMaxima = std::max<int>(FProfundidadeMaxima, P);
 }
 
-std::vector<TInicio> TBuscaPuxadas::Inicios(TAleatorio& AAleatorio, int AQuantos) const {
-    // A crate left on a target is likely one that never has to move: the starts with the
-    // fewest such come first, then the deepest. The bound is worked out for as many of
-    // them as it pays to look at.
-    constexpr std::size_t Examinados = 5000;
-    std::vector<int> NaMeta(FChaves.size(), 0);
-    for (std::size_t No = 0; No < FChaves.size(); ++No)
-        for (int K = 0; K < FN; ++K)
-            NaMeta[No] += FGrelha.Piso(Caixotes(static_cast<int>(No))[K]) == pDestino ? 1 : 0;
+int TBuscaPuxadas::NaMeta(int ANo) const {
+    int Total = 0;
+    for (int K = 0; K < FN; ++K)
+        Total += FGrelha.Piso(Caixotes(ANo)[K]) == pDestino ? 1 : 0;
+    return Total;
+}
+
+std::vector<int> TBuscaPuxadas::OrdemPreferida() const {
     std::vector<int> Nos(FChaves.size());
     std::iota(Nos.begin(), Nos.end(), 0);
+    std::vector<int> Meta(FChaves.size());
+    for (std::size_t No = 0; No < FChaves.size(); ++No)
+        Meta[No] = NaMeta(static_cast<int>(No));
     std::stable_sort(Nos.begin(), Nos.end(), [&](int A, int B) {
         const auto IA = static_cast<std::size_t>(A);
         const auto IB = static_cast<std::size_t>(B);
-        if (NaMeta[IA] != NaMeta[IB])
-            return NaMeta[IA] < NaMeta[IB];
+        if (Meta[IA] != Meta[IB])
+            return Meta[IA] < Meta[IB];
         return FProfundidade[IA] > FProfundidade[IB];
     });
-    Nos.resize(std::min(Nos.size(), Examinados));
+    return Nos;
+}
+
+std::vector<TInicio> TBuscaPuxadas::Inicios(TAleatorio& AAleatorio, int AQuantos) const {
+    std::vector<int> Escolhidos;
+    if (FParametros.FEspalharInicios) {
+        Escolhidos = Espalhados(AAleatorio, AQuantos);
+    } else {
+        // A crate left on a target is likely one that never has to move: the starts with the
+        // fewest such come first, then the deepest. The bound is worked out for as many of
+        // them as it pays to look at.
+        Escolhidos = Melhores(AAleatorio, OrdemPreferida(), 5000, AQuantos);
+    }
+    std::vector<TInicio> Resultado;
+    for (const int No : Escolhidos)
+        Resultado.push_back(Inicio(No));
+    return Resultado;
+}
+
+std::vector<int> TBuscaPuxadas::Espalhados(TAleatorio& AAleatorio, int AQuantos) const {
+    // The same order of preference, but the K-th start comes from no deeper than its share
+    // of the deepest layer: from a third of it for the first to all of it for the last.
+    const std::vector<int> Nos = OrdemPreferida();
+    std::vector<int> Escolhidos;
+    std::vector<std::uint8_t> Usado(FChaves.size(), 0);
+    constexpr std::size_t PorCamada = 400;
+    for (int K = 0; K < AQuantos; ++K) {
+        const double Parte = AQuantos > 1 ? 1.0 / 3 + 2.0 / 3 * K / (AQuantos - 1) : 1.0;
+        const auto Teto = static_cast<int>(std::lround(FProfundidadeMaxima * Parte));
+        std::vector<int> Faixa;
+        for (const int No : Nos)
+            if (FProfundidade[static_cast<std::size_t>(No)] <= Teto &&
+                !Usado[static_cast<std::size_t>(No)]) {
+                Faixa.push_back(No);
+                if (Faixa.size() == PorCamada)
+                    break;
+            }
+        for (const int No : Melhores(AAleatorio, Faixa, PorCamada, 1)) {
+            Usado[static_cast<std::size_t>(No)] = 1;
+            Escolhidos.push_back(No);
+        }
+    }
+    return Escolhidos;
+}
+
+std::vector<int> TBuscaPuxadas::Melhores(TAleatorio& AAleatorio, const std::vector<int>& ANos,
+                                         std::size_t AExaminados, int AQuantos) const {
     struct TPontuado {
         int FNo;
-        int FLimite;
         int FNaMeta;
         int FPontos;
         std::uint64_t FSorteio;
     };
     std::vector<TPontuado> Pontuados;
-    for (const int No : Nos) {
+    for (std::size_t K = 0; K < ANos.size() && K < AExaminados; ++K) {
+        const int No = ANos[K];
         const int Profundidade = FProfundidade[static_cast<std::size_t>(No)];
         const int LimiteNo = Limite(Caixotes(No));
         if (LimiteNo >= TAtribuicao::Impossivel)
             continue;
-        Pontuados.push_back({No, LimiteNo, NaMeta[static_cast<std::size_t>(No)],
+        Pontuados.push_back({No, NaMeta(No),
                              Profundidade + FParametros.FPesoFolga * (Profundidade - LimiteNo),
                              AAleatorio.Proximo()});
     }
@@ -266,18 +309,20 @@ std::vector<TInicio> TBuscaPuxadas::Inicios(TAleatorio& AAleatorio, int AQuantos
             return A.FNaMeta < B.FNaMeta;
         return A.FPontos != B.FPontos ? A.FPontos > B.FPontos : A.FSorteio < B.FSorteio;
     });
-    std::vector<TInicio> Resultado;
+    std::vector<int> Resultado;
     for (std::size_t K = 0; K < Pontuados.size() && static_cast<int>(Resultado.size()) < AQuantos;
-         ++K) {
-        const int No = Pontuados[K].FNo;
-        TInicio Inicio;
-        const std::uint16_t* C = Caixotes(No);
-        Inicio.FCaixotes.assign(C, C + FN);
-        Inicio.FJogador = FJogador[static_cast<std::size_t>(No)];
-        Inicio.FProfundidade = FProfundidade[static_cast<std::size_t>(No)];
-        Inicio.FLimite = Pontuados[K].FLimite;
-        Resultado.push_back(std::move(Inicio));
-    }
+         ++K)
+        Resultado.push_back(Pontuados[K].FNo);
+    return Resultado;
+}
+
+TInicio TBuscaPuxadas::Inicio(int ANo) const {
+    TInicio Resultado;
+    const std::uint16_t* C = Caixotes(ANo);
+    Resultado.FCaixotes.assign(C, C + FN);
+    Resultado.FJogador = FJogador[static_cast<std::size_t>(ANo)];
+    Resultado.FProfundidade = FProfundidade[static_cast<std::size_t>(ANo)];
+    Resultado.FLimite = Limite(C);
     return Resultado;
 }
 

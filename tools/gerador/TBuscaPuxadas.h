@@ -29,6 +29,9 @@ struct TParametrosPuxadas {
     // How much a push beyond the bound weighs against a push of depth when starts are chosen.
     int FPesoFolga = 3;
     int FModoPoda = 0; // 0 far + random, 1 nearest (most pushes per distance), 2 random
+    // The starts from depths spread between a third of the deepest layer and the deepest,
+    // rather than all from the deepest layers.
+    bool FEspalharInicios = false;
 };
 
 class TBuscaPuxadas {
@@ -61,6 +64,15 @@ private:
         return &FCaixotes[static_cast<std::size_t>(ANo) * static_cast<std::size_t>(FN)];
     }
     int Afastamento(int ANo) const;
+    int NaMeta(int ANo) const;
+    // Every position, those with the fewest crates on targets first, then the deepest.
+    std::vector<int> OrdemPreferida() const;
+    // The best of ANos (already in order of preference, first AExaminados looked at) by
+    // crates on targets, then by depth and by how far it exceeds the bound.
+    std::vector<int> Melhores(TAleatorio& AAleatorio, const std::vector<int>& ANos,
+                              std::size_t AExaminados, int AQuantos) const;
+    std::vector<int> Espalhados(TAleatorio& AAleatorio, int AQuantos) const;
+    TInicio Inicio(int ANo) const;
     void Podar(TAleatorio& AAleatorio, std::vector<int>& ACamada) const;
     void CalcularDistancias();
     void Crescer();

@@ -22,8 +22,15 @@ constexpr int IntocadosMaximo = 5;
 // made by the solution rather than by the board, so the candidate is dropped.
 constexpr int IntocadosMurar = 40;
 
-TParametrosPuxadas ParametrosBusca(int ACaixotes) {
+TParametrosPuxadas ParametrosBusca(int ACaixotes, const TTrecho& ARegras) {
     TParametrosPuxadas P;
+    if (ARegras.FNosPuxadas > 0) {
+        P.FMaxNos = ARegras.FNosPuxadas;
+        P.FLargura = ARegras.FLarguraPuxadas;
+        P.FModoPoda = 3;
+        P.FEspalharInicios = true;
+        return P;
+    }
     if (ACaixotes <= 4) {
         // Few crates: the whole space, so that the layers give the exact fewest pushes.
         P.FMaxNos = 300000;
@@ -38,8 +45,9 @@ TParametrosPuxadas ParametrosBusca(int ACaixotes) {
 
 // Floor in proportion to the crates, as in boards drawn by hand: a little over seven squares
 // per crate on middling boards, more on the smallest, fewer on the largest.
-TParametrosPlanta ParametrosPlanta(TAleatorio& AAleatorio, int ACaixotes) {
-    const double PorCaixote = ACaixotes <= 3   ? 10.0
+TParametrosPlanta ParametrosPlanta(TAleatorio& AAleatorio, int ACaixotes, double APorCaixote) {
+    const double PorCaixote = APorCaixote > 0  ? APorCaixote
+                              : ACaixotes <= 3 ? 10.0
                               : ACaixotes <= 4 ? 9.0
                               : ACaixotes <= 8 ? 7.5
                                                : 6.5;
@@ -102,7 +110,7 @@ void TGeradorLugar::MedirTabuleiro(std::uint64_t ASemente, const TPedidoLugar& A
     // board may start with a couple more.
     const int Caixotes = Aleatorio.Inteiro(Regras.FCaixotesMinimo, Regras.FCaixotesMaximo) +
                          (Regras.FCaixotesMaximo >= 5 ? Aleatorio.Inteiro(0, 2) : 0);
-    const TParametrosPlanta Planta = ParametrosPlanta(Aleatorio, Caixotes);
+    const TParametrosPlanta Planta = ParametrosPlanta(Aleatorio, Caixotes, Regras.FChaoPorCaixote);
     TGrelha Grelha;
     bool Feita = false;
     for (int Tentativa = 0; Tentativa < 100 && !Feita; ++Tentativa)
@@ -110,7 +118,7 @@ void TGeradorLugar::MedirTabuleiro(std::uint64_t ASemente, const TPedidoLugar& A
                 TDestinos::Por(Grelha, Aleatorio, Caixotes);
     if (!Feita)
         return;
-    auto Busca = std::make_unique<TBuscaPuxadas>(Grelha, ParametrosBusca(Caixotes));
+    auto Busca = std::make_unique<TBuscaPuxadas>(Grelha, ParametrosBusca(Caixotes, Regras));
     Busca->Explorar(Aleatorio);
     // Crates that can never leave their targets are wall in all but name: they become
     // wall, and the search runs again on the board that is left.
@@ -120,13 +128,24 @@ void TGeradorLugar::MedirTabuleiro(std::uint64_t ASemente, const TPedidoLugar& A
         for (const int D : Presos)
             Grelha.DefinirPiso(D, pParede);
         Busca = std::make_unique<TBuscaPuxadas>(
-            Grelha, ParametrosBusca(Caixotes - static_cast<int>(Presos.size())));
+            Grelha, ParametrosBusca(Caixotes - static_cast<int>(Presos.size()), Regras));
         Busca->Explorar(Aleatorio);
     }
+    MedirInicios(Grelha, *Busca, Caixotes, Aleatorio, APedido, ACandidatos, true);
+}
+
+void TGeradorLugar::MedirInicios(const TGrelha& AGrelha, const TBuscaPuxadas& ABusca, int ACaixotes,
+                                 TAleatorio& AAleatorio, const TPedidoLugar& APedido,
+                                 std::vector<TCandidato>& ACandidatos, bool ARecomecar) {
+    const TTrecho& Regras = APedido.FRegras;
+    // The walled level of the hardest start that walling took below the floor: its board
+    // is what the solution needed, and new starts on it use every square from the outset.
+    TNivelGerado Recomeco;
+    std::uint64_t EsforcoRecomeco = 0;
     for (const TInicio& Inicio :
-         Busca->Inicios(Aleatorio, IniciosPorTabuleiro(FDefinicoes.FEsforco, Caixotes))) {
+         ABusca.Inicios(AAleatorio, IniciosPorTabuleiro(FDefinicoes.FEsforco, ACaixotes))) {
         TCandidato Candidato;
-        if (!TMontagem::Montar(Grelha, Inicio, Aleatorio, Candidato.FNivel))
+        if (!TMontagem::Montar(AGrelha, Inicio, AAleatorio, Candidato.FNivel))
             continue;
         if (TVerificadorRecta::ResolvivelEmLinhaRecta(Candidato.FNivel))
             continue;
@@ -151,15 +170,42 @@ void TGeradorLugar::MedirTabuleiro(std::uint64_t ASemente, const TPedidoLugar& A
             continue;
         // Where the effort has a floor, the level is judged as it will be kept: walling in
         // what the solution leaves idle often takes most of the effort away.
-        if (Regras.FEsforcoMinimo > 0 && (!Analisada || !MedirMurado(APedido, Previa, Candidato)))
-            continue;
+        if (Regras.FEsforcoMinimo > 0) {
+            const std::uint64_t Antes = Candidato.FMedida.FEsforco;
+            bool Murado = false;
+            if (!Analisada)
+                continue;
+            if (!MedirMurado(APedido, Previa, Candidato, Murado)) {
+                if (Murado && Antes > EsforcoRecomeco) {
+                    EsforcoRecomeco = Antes;
+                    Recomeco = Candidato.FNivel;
+                }
+                continue;
+            }
+        }
         Candidato.FDistancia = Distancia(Candidato.FMedida.FEsforco, APedido.FEsforcoAlvo);
         ACandidatos.push_back(std::move(Candidato));
     }
+    if (ARecomecar && Regras.FNosPuxadas > 0 && EsforcoRecomeco > 0)
+        MedirRecomeco(Recomeco, AAleatorio, APedido, ACandidatos);
+}
+
+void TGeradorLugar::MedirRecomeco(const TNivelGerado& AMurado, TAleatorio& AAleatorio,
+                                  const TPedidoLugar& APedido,
+                                  std::vector<TCandidato>& ACandidatos) {
+    const int Caixotes = static_cast<int>(AMurado.FCaixotes.size());
+    const TBuscaPuxadas Busca = [&] {
+        TBuscaPuxadas B(AMurado.FGrelha, ParametrosBusca(Caixotes, APedido.FRegras));
+        B.Explorar(AAleatorio);
+        return B;
+    }();
+    if (!Busca.DestinosPresos().empty())
+        return;
+    MedirInicios(AMurado.FGrelha, Busca, Caixotes, AAleatorio, APedido, ACandidatos, false);
 }
 
 bool TGeradorLugar::MedirMurado(const TPedidoLugar& APedido, const TMedida& APrevia,
-                                TCandidato& ACandidato) {
+                                TCandidato& ACandidato, bool& AMurado) {
     const std::vector<std::uint8_t> Murar = Ociosos(ACandidato.FNivel, APrevia);
     if (Murar.empty())
         return true;
@@ -171,6 +217,7 @@ bool TGeradorLugar::MedirMurado(const TPedidoLugar& APedido, const TMedida& APre
         TVerificadorRecta::ResolvivelEmLinhaRecta(Murado))
         return false;
     ACandidato.FNivel = std::move(Murado);
+    AMurado = true;
     ACandidato.FMedida = FAvaliador.MedirEsforco(ACandidato.FNivel, OrcamentoCandidato(APedido));
     return ACandidato.FMedida.FResolvido &&
            ACandidato.FMedida.FEmpurroes != ACandidato.FMedida.FLimite &&
@@ -197,9 +244,15 @@ TLugarGerado TGeradorLugar::Gerar(const TPedidoLugar& APedido) {
                  APedido.FLugar);
     TPedidoLugar Reduzido = APedido;
     Reduzido.FRegras.FEsforcoMinimo = std::floor(APedido.FRegras.FEsforcoMinimo / 4);
-    if (Reduzido.FRegras.FEsforcoMinimo < 100)
-        Reduzido.FRegras.FEsforcoMinimo = 0;
-    return Gerar(Reduzido);
+    if (Reduzido.FRegras.FEsforcoMinimo >= 100)
+        return Gerar(Reduzido);
+    // The floor has given way altogether: the place may look at five times the boards
+    // rather than be left empty.
+    Reduzido.FRegras.FEsforcoMinimo = 0;
+    TDefinicoesGerador Definicoes = FDefinicoes;
+    Definicoes.FEsforco.FTabuleirosMaximos *= 5;
+    TGeradorLugar Alargado(Definicoes, FCache);
+    return Alargado.GerarComPiso(Reduzido);
 }
 
 TLugarGerado TGeradorLugar::GerarComPiso(const TPedidoLugar& APedido) {
@@ -212,7 +265,13 @@ TLugarGerado TGeradorLugar::GerarComPiso(const TPedidoLugar& APedido) {
     // The smallest levels are the likeliest to repeat another: they keep spares.
     const int Escolhas = APedido.FRegras.FCaixotesMaximo <= 3 ? 3 : 1;
     const TEsforcoGerador& Esforco = FDefinicoes.FEsforco;
-    for (int Tabuleiro = 0; Tabuleiro < Esforco.FTabuleirosMaximos; ++Tabuleiro) {
+    // Once the floor has given way altogether, the place takes as many boards as a place
+    // of a stretch without a floor: it must not be left empty.
+    const int Tabuleiros =
+        APedido.FRegras.FEsforcoMinimo > 0
+            ? Esforco.FTabuleirosMaximos
+            : std::max(Esforco.FTabuleirosMaximos, TEsforcoGerador{}.FTabuleirosMaximos);
+    for (int Tabuleiro = 0; Tabuleiro < Tabuleiros; ++Tabuleiro) {
         const std::uint64_t Semente = TAleatorio::Misturar(
             TAleatorio::Misturar(FDefinicoes.FSemente, static_cast<std::uint64_t>(APedido.FLugar)),
             static_cast<std::uint64_t>(Tabuleiro));

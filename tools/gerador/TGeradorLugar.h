@@ -8,6 +8,7 @@
 // earlier one can give way to the next.
 
 #include "TAvaliador.h"
+#include "TBuscaPuxadas.h"
 #include "TCacheSolver.h"
 #include "TNivelGerado.h"
 #include "TPlanoColeccao.h"
@@ -82,9 +83,19 @@ public:
 
 private:
     TLugarGerado GerarComPiso(const TPedidoLugar& APedido);
+    // The starts ABusca offers on AGrelha, measured. With ARecomecar, in a stretch whose
+    // rows set the backward search, the board of the hardest start that walling in took
+    // below the floor gets a search and starts of its own (once).
+    void MedirInicios(const TGrelha& AGrelha, const TBuscaPuxadas& ABusca, int ACaixotes,
+                      TAleatorio& AAleatorio, const TPedidoLugar& APedido,
+                      std::vector<TCandidato>& ACandidatos, bool ARecomecar);
+    void MedirRecomeco(const TNivelGerado& AMurado, TAleatorio& AAleatorio,
+                       const TPedidoLugar& APedido, std::vector<TCandidato>& ACandidatos);
     // The candidate with what APrevia (its search's own solution) leaves idle walled in,
-    // measured again; false when it no longer fits the place.
-    bool MedirMurado(const TPedidoLugar& APedido, const TMedida& APrevia, TCandidato& ACandidato);
+    // measured again; false when it no longer fits the place. AMurado is set once the
+    // candidate holds the walled level.
+    bool MedirMurado(const TPedidoLugar& APedido, const TMedida& APrevia, TCandidato& ACandidato,
+                     bool& AMurado);
 
     TDefinicoesGerador FDefinicoes;
     TCacheSolver& FCache;

@@ -16,8 +16,9 @@ const std::vector<TTrecho>& TPlanoColeccao::Trechos() {
         {2900, 10, 13, 3000, 8000},
         {3148, 10, 14, 4000, 10000},
         // The last levels must be hard: a floor of effort, a budget of its own, more starts
-        // per board.
-        {3448, 10, 16, 10000, 30000, 6000, 60000, 12, 150},
+        // per board; a deep backward search on roomier boards, since the crates of a cramped
+        // board cannot be pulled far enough apart to make a hard start.
+        {3448, 10, 16, 30000, 60000, 30000, 100000, 12, 8, 300000, 300, 8},
     };
     return Tabela;
 }
@@ -63,6 +64,13 @@ std::string TPlanoColeccao::DescricaoTrecho(int APrimeiro, const TTrecho& ATrech
                            ", orcamento %llu, inicios %d, tabuleiros %d",
                            static_cast<unsigned long long>(ATrecho.FOrcamento), ATrecho.FInicios,
                            ATrecho.FTabuleirosMaximos);
+    if (ATrecho.FNosPuxadas > 0)
+        N += std::snprintf(Linha + N, sizeof Linha - static_cast<std::size_t>(N),
+                           ", puxadas %d em camadas de %d", ATrecho.FNosPuxadas,
+                           ATrecho.FLarguraPuxadas);
+    if (ATrecho.FChaoPorCaixote > 0)
+        N += std::snprintf(Linha + N, sizeof Linha - static_cast<std::size_t>(N),
+                           ", chao por caixote %g", ATrecho.FChaoPorCaixote);
     return std::string(Linha) + "\n";
 }
 

@@ -21,6 +21,12 @@ struct TTrecho {
                                   // the measure of the finished level
     int FInicios = 0;             // starts of each board sent to the solver
     int FTabuleirosMaximos = 0;   // boards looked at, at most, before the floor gives way
+    // The backward search: positions stored, and carried from layer to layer. A deeper search
+    // pulls the crates further apart; its starts are then taken from several depths, since
+    // the deepest are often past what the solver can solve.
+    int FNosPuxadas = 0;
+    int FLarguraPuxadas = 0;
+    double FChaoPorCaixote = 0; // floor squares per crate on its boards
 };
 
 struct TPedidoLugar {
