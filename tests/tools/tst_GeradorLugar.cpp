@@ -52,6 +52,7 @@ private slots:
     void LugarCumpreAsRegras_data();
     void LugarCumpreAsRegras();
     void MesmaSementeMesmoNivel();
+    void CandidatosMedidosComoFicam_data();
     void CandidatosMedidosComoFicam();
     void PisoImpossivelCede();
 };
@@ -102,8 +103,21 @@ void TstGeradorLugar::MesmaSementeMesmoNivel() {
     QVERIFY(A.FEscolhas[0].FNivel.Linhas() != C.FEscolhas[0].FNivel.Linhas());
 }
 
+void TstGeradorLugar::CandidatosMedidosComoFicam_data() {
+    QTest::addColumn<bool>("Funda");
+    QTest::addRow("busca de sempre") << false;
+    // A deep backward search on roomier boards, whose walled boards get starts of their own.
+    QTest::addRow("busca funda") << true;
+}
+
 void TstGeradorLugar::CandidatosMedidosComoFicam() {
-    const TPedidoLugar Pedido = PedidoComPiso(80, 0);
+    QFETCH(bool, Funda);
+    TPedidoLugar Pedido = PedidoComPiso(80, 0);
+    if (Funda) {
+        Pedido.FRegras.FNosPuxadas = 20000;
+        Pedido.FRegras.FLarguraPuxadas = 100;
+        Pedido.FRegras.FChaoPorCaixote = 11;
+    }
     const TDefinicoesGerador Definicoes = TGeradorLugar::DoTrecho({}, Pedido.FRegras);
     TCacheSolver Cache("", Pedido.FLugar);
     TGeradorLugar Gerador(Definicoes, Cache);
