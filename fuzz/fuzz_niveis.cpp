@@ -20,8 +20,8 @@ namespace {
 
 // What one input may make. A few kilobytes of text describe a board of millions of
 // squares, and loading it costs a pass over every one: the boards an input loads share
-// this many squares (a board of 32 by 32, over three times the largest level the game
-// holds, 20 by 14), and a level past what is left is only read as rows. Boards too large for the
+// this many squares (a board of 32 by 32, over twice the largest level the collection may
+// hold, 24 by 19), and a level past what is left is only read as rows. Boards too large for the
 // game are refused before anything is made, so they cost nothing and are always tried. A larger
 // board goes through the same code as a small one; the size limit itself is the level tests'
 // business. Two levels are played, each with at most MaxLetras steps, undone and redone.
