@@ -194,11 +194,8 @@ void TGeradorLugar::MedirRecomeco(const TNivelGerado& AMurado, TAleatorio& AAlea
                                   const TPedidoLugar& APedido,
                                   std::vector<TCandidato>& ACandidatos) {
     const int Caixotes = static_cast<int>(AMurado.FCaixotes.size());
-    const TBuscaPuxadas Busca = [&] {
-        TBuscaPuxadas B(AMurado.FGrelha, ParametrosBusca(Caixotes, APedido.FRegras));
-        B.Explorar(AAleatorio);
-        return B;
-    }();
+    TBuscaPuxadas Busca(AMurado.FGrelha, ParametrosBusca(Caixotes, APedido.FRegras));
+    Busca.Explorar(AAleatorio);
     if (!Busca.DestinosPresos().empty())
         return;
     MedirInicios(AMurado.FGrelha, Busca, Caixotes, AAleatorio, APedido, ACandidatos, false);
@@ -246,11 +243,12 @@ TLugarGerado TGeradorLugar::Gerar(const TPedidoLugar& APedido) {
     Reduzido.FRegras.FEsforcoMinimo = std::floor(APedido.FRegras.FEsforcoMinimo / 4);
     if (Reduzido.FRegras.FEsforcoMinimo >= 100)
         return Gerar(Reduzido);
-    // The floor has given way altogether: the place may look at five times the boards
-    // rather than be left empty.
+    // The floor has given way altogether: the place may look at as many boards as a place of
+    // a stretch without a floor, rather than be left empty.
     Reduzido.FRegras.FEsforcoMinimo = 0;
     TDefinicoesGerador Definicoes = FDefinicoes;
-    Definicoes.FEsforco.FTabuleirosMaximos *= 5;
+    Definicoes.FEsforco.FTabuleirosMaximos =
+        std::max(Definicoes.FEsforco.FTabuleirosMaximos, TEsforcoGerador{}.FTabuleirosMaximos);
     TGeradorLugar Alargado(Definicoes, FCache);
     return Alargado.GerarComPiso(Reduzido);
 }
@@ -265,13 +263,7 @@ TLugarGerado TGeradorLugar::GerarComPiso(const TPedidoLugar& APedido) {
     // The smallest levels are the likeliest to repeat another: they keep spares.
     const int Escolhas = APedido.FRegras.FCaixotesMaximo <= 3 ? 3 : 1;
     const TEsforcoGerador& Esforco = FDefinicoes.FEsforco;
-    // Once the floor has given way altogether, the place takes as many boards as a place
-    // of a stretch without a floor: it must not be left empty.
-    const int Tabuleiros =
-        APedido.FRegras.FEsforcoMinimo > 0
-            ? Esforco.FTabuleirosMaximos
-            : std::max(Esforco.FTabuleirosMaximos, TEsforcoGerador{}.FTabuleirosMaximos);
-    for (int Tabuleiro = 0; Tabuleiro < Tabuleiros; ++Tabuleiro) {
+    for (int Tabuleiro = 0; Tabuleiro < Esforco.FTabuleirosMaximos; ++Tabuleiro) {
         const std::uint64_t Semente = TAleatorio::Misturar(
             TAleatorio::Misturar(FDefinicoes.FSemente, static_cast<std::uint64_t>(APedido.FLugar)),
             static_cast<std::uint64_t>(Tabuleiro));
