@@ -34,6 +34,8 @@ public:
     // The stored solution of level ANumero, empty when there is none.
     QString Solucao(std::int32_t ANumero) const;
     bool TemSolucao(std::int32_t ANumero) const { return !FSolucoes.value(ANumero).isEmpty(); }
+    // How many level numbers the solution text gives a line to, empty lines of letters included.
+    std::int32_t QuantidadeSolucoes() const { return static_cast<std::int32_t>(FSolucoes.size()); }
 
     // The two text formats on their own, apart from where the lines come from.
     static QList<QStringList> LerNiveis(const QStringList& ALinhas);
