@@ -96,11 +96,28 @@ qreal RazaoDoDestino(const QPainter& ADestino) {
     return Dispositivo ? Dispositivo->devicePixelRatioF() : 1.0;
 }
 
+QSize TamanhoDispositivo(int ALargura, int AAltura, qreal ARazao) {
+    return QSize(qCeil(ALargura * ARazao), qCeil(AAltura * ARazao));
+}
+
+// Every square that Pintar draws the same: the board's size, each square's kind, the crates and
+// the keeper (squares off the board are walls in both).
+bool MesmaPosicao(const TNivelJogo& AA, const TNivelJogo& AB) {
+    if (AA.Largura() != AB.Largura() || AA.Altura() != AB.Altura() ||
+        AA.JogadorX() != AB.JogadorX() || AA.JogadorY() != AB.JogadorY())
+        return false;
+    for (int Y = 0; Y < AA.Altura(); ++Y)
+        for (int X = 0; X < AA.Largura(); ++X)
+            if (AA.Celula(X, Y) != AB.Celula(X, Y) || AA.TemCaixote(X, Y) != AB.TemCaixote(X, Y))
+                return false;
+    return true;
+}
+
 } // namespace
 
 TDesenhoKaxo::TDesenhoKaxo() : FBuffer(0, 0, FormatoImagem) {}
 
-// A tile set still being built is waited for, by the future's own end.
+// Whatever is still being built ahead is waited for, by the future's own end.
 TDesenhoKaxo::~TDesenhoKaxo() = default;
 
 void TDesenhoKaxo::Pintar(QPainter& ADestino, int ALargura, int AAltura, const TNivelJogo* ANivel,
@@ -108,35 +125,69 @@ void TDesenhoKaxo::Pintar(QPainter& ADestino, int ALargura, int AAltura, const T
     if (ALargura <= 0 || AAltura <= 0)
         return;
     const qreal Razao = RazaoDoDestino(ADestino);
-    AjustarBuffer(qCeil(ALargura * Razao), qCeil(AAltura * Razao), Razao);
-
     const TGeometria G = Geometria(ALargura, AAltura, ANivel);
-    if (FImagensAntecipadas.valid()) {
-        TImagens Antecipadas = FImagensAntecipadas.get();
-        if (Antecipadas.Tamanho == G.T && Antecipadas.Razao == Razao)
-            FImagens = std::move(Antecipadas);
+    const TDestaquesTabuleiro* Destaques =
+        ADestaques && !ADestaques->Vazio() ? ADestaques : nullptr;
+    if (!TomarAntecipado(ALargura, AAltura, ANivel, G, Razao, Destaques != nullptr)) {
+        const QSize Dispositivo = TamanhoDispositivo(ALargura, AAltura, Razao);
+        AjustarBuffer(Dispositivo.width(), Dispositivo.height(), Razao);
+        if (G.T != FImagens.Tamanho || Razao != FImagens.Razao)
+            FImagens = PrepararImagens(G.T, Razao);
+        // From here on positions are device pixels; at ratio 1 they are the logical ones. The
+        // grid is anchored at the board's corner and stepped by the tile's own side, so that
+        // tiles meet without gaps even at fractional ratios.
+        PintarGrelha(FBuffer, FImagens, ANivel, Destaques, qRound(G.OX * Razao),
+                     qRound(G.OY * Razao));
     }
-    if (G.T != FImagens.Tamanho || Razao != FImagens.Razao)
-        FImagens = PrepararImagens(G.T, Razao);
-
-    // From here on positions are device pixels; at ratio 1 they are the logical ones. The grid
-    // is anchored at the board's corner and stepped by the tile's own side, so that tiles meet
-    // without gaps even at fractional ratios.
-    PintarGrelha(ANivel, ADestaques && !ADestaques->Vazio() ? ADestaques : nullptr,
-                 qRound(G.OX * Razao), qRound(G.OY * Razao));
     CopiarParaDestino(ADestino);
+}
+
+// The tiles built ahead are taken when they fit; the picture only when it is the very one this
+// paint would compose, which is then left out. True when the picture was taken.
+bool TDesenhoKaxo::TomarAntecipado(int ALargura, int AAltura, const TNivelJogo* ANivel,
+                                   TGeometria AGeometria, qreal ARazao, bool AComDestaques) {
+    if (!FAntecipado.valid())
+        return false;
+    TAntecipado Antecipado = FAntecipado.get();
+    const std::optional<TNivelJogo> Nivel = std::move(FNivelAntecipado);
+    FNivelAntecipado.reset();
+    if (Antecipado.Imagens.Tamanho != AGeometria.T || Antecipado.Imagens.Razao != ARazao)
+        return false;
+    FImagens = std::move(Antecipado.Imagens);
+    const bool MesmoNivel =
+        Nivel ? ANivel != nullptr && MesmaPosicao(*Nivel, *ANivel) : ANivel == nullptr;
+    if (AComDestaques || !MesmoNivel || FAreaAntecipada != QSize(ALargura, AAltura))
+        return false;
+    FBuffer = std::move(Antecipado.Buffer);
+    return true;
 }
 
 void TDesenhoKaxo::PrepararAntes(int ALargura, int AAltura, const TNivelJogo* ANivel,
                                  qreal ARazao) {
     if (ALargura <= 0 || AAltura <= 0)
         return;
-    // The level is read here, on the caller's thread; the thread gets only the side and ratio.
+    // The level is read here, on the caller's thread: the thread composes from a copy of it,
+    // and Pintar compares the level it is given with the same copy.
     const TGeometria G = Geometria(ALargura, AAltura, ANivel);
-    if (G.T == FImagens.Tamanho && ARazao == FImagens.Razao)
-        return;
-    FImagensAntecipadas =
-        std::async(std::launch::async, &TDesenhoKaxo::PrepararImagens, G.T, ARazao);
+    FAreaAntecipada = QSize(ALargura, AAltura);
+    if (ANivel)
+        FNivelAntecipado = *ANivel;
+    else
+        FNivelAntecipado.reset();
+    FAntecipado = std::async(std::launch::async, &TDesenhoKaxo::Antecipar, FNivelAntecipado,
+                             TamanhoDispositivo(ALargura, AAltura, ARazao), G, ARazao);
+}
+
+TDesenhoKaxo::TAntecipado TDesenhoKaxo::Antecipar(const std::optional<TNivelJogo>& ANivel,
+                                                  QSize ADispositivo, TGeometria AGeometria,
+                                                  qreal ARazao) {
+    TAntecipado Antecipado;
+    Antecipado.Imagens = PrepararImagens(AGeometria.T, ARazao);
+    Antecipado.Buffer = QImage(ADispositivo, FormatoImagem);
+    Antecipado.Buffer.setDevicePixelRatio(ARazao);
+    PintarGrelha(Antecipado.Buffer, Antecipado.Imagens, ANivel ? &*ANivel : nullptr, nullptr,
+                 qRound(AGeometria.OX * ARazao), qRound(AGeometria.OY * ARazao));
+    return Antecipado;
 }
 
 QPoint TDesenhoKaxo::CasaEm(int ALargura, int AAltura, const TNivelJogo* ANivel, QPoint APonto) {
@@ -259,43 +310,44 @@ void TDesenhoKaxo::AjustarBuffer(int ALargura, int AAltura, qreal ARazao) {
 // cell that is not a wall. The grid runs from (AX0, AY0) in steps of the tile's side and is
 // anchored at the board's corner, so its squares are exactly the cells; painting each square once
 // gives the same picture as the wall background with the cells drawn over it, at half the copying.
-void TDesenhoKaxo::PintarGrelha(const TNivelJogo* ANivel, const TDestaquesTabuleiro* ADestaques,
-                                int AOX, int AOY) {
-    const int Lado = FImagens.Tijolo.width();
-    for (int Y = InicioDoFundo(AOY, Lado); Y < FBuffer.height(); Y += Lado)
-        for (int X = InicioDoFundo(AOX, Lado); X < FBuffer.width(); X += Lado)
+void TDesenhoKaxo::PintarGrelha(QImage& ABuffer, const TImagens& AImagens, const TNivelJogo* ANivel,
+                                const TDestaquesTabuleiro* ADestaques, int AOX, int AOY) {
+    const int Lado = AImagens.Tijolo.width();
+    for (int Y = InicioDoFundo(AOY, Lado); Y < ABuffer.height(); Y += Lado)
+        for (int X = InicioDoFundo(AOX, Lado); X < ABuffer.width(); X += Lado)
             CopiarParaBuffer(
-                ImagemDoQuadrado(ANivel, ADestaques, (X - AOX) / Lado, (Y - AOY) / Lado), X, Y);
+                ABuffer,
+                ImagemDoQuadrado(AImagens, ANivel, ADestaques, (X - AOX) / Lado, (Y - AOY) / Lado),
+                X, Y);
 }
 
 // Squares beyond the board are walls: Celula answers cParede outside it. The warning outranks
 // the selection: a lost crate is the more urgent news.
-const QImage& TDesenhoKaxo::ImagemDoQuadrado(const TNivelJogo* ANivel,
-                                             const TDestaquesTabuleiro* ADestaques, int X,
-                                             int Y) const {
+const QImage& TDesenhoKaxo::ImagemDoQuadrado(const TImagens& AImagens, const TNivelJogo* ANivel,
+                                             const TDestaquesTabuleiro* ADestaques, int X, int Y) {
     if (!ANivel || ANivel->Celula(X, Y) == cParede)
-        return FImagens.Tijolo;
+        return AImagens.Tijolo;
     const bool NoDestino = ANivel->Celula(X, Y) == cDestino;
     if (X == ANivel->JogadorX() && Y == ANivel->JogadorY())
-        return NoDestino ? FImagens.JogadorDestino : FImagens.Jogador;
+        return NoDestino ? AImagens.JogadorDestino : AImagens.Jogador;
     if (ANivel->TemCaixote(X, Y)) {
         if (ADestaques && ADestaques->Perdidos.contains(QPoint(X, Y)))
-            return NoDestino ? FImagens.CaixoteDestinoPerdido : FImagens.CaixotePerdido;
+            return NoDestino ? AImagens.CaixoteDestinoPerdido : AImagens.CaixotePerdido;
         if (ADestaques && ADestaques->Seleccionado == QPoint(X, Y))
-            return NoDestino ? FImagens.CaixoteDestinoSeleccionado : FImagens.CaixoteSeleccionado;
-        return NoDestino ? FImagens.CaixoteDestino : FImagens.Caixote;
+            return NoDestino ? AImagens.CaixoteDestinoSeleccionado : AImagens.CaixoteSeleccionado;
+        return NoDestino ? AImagens.CaixoteDestino : AImagens.Caixote;
     }
-    return NoDestino ? FImagens.Destino : FImagens.Chao;
+    return NoDestino ? AImagens.Destino : AImagens.Chao;
 }
 
 // Tiles are opaque and drawn at their own size, so a plain row copy is the whole job.
-void TDesenhoKaxo::CopiarParaBuffer(const QImage& AImagem, int AX, int AY) {
-    const QRect Alvo = QRect(AX, AY, AImagem.width(), AImagem.height()).intersected(FBuffer.rect());
+void TDesenhoKaxo::CopiarParaBuffer(QImage& ABuffer, const QImage& AImagem, int AX, int AY) {
+    const QRect Alvo = QRect(AX, AY, AImagem.width(), AImagem.height()).intersected(ABuffer.rect());
     if (Alvo.isEmpty())
         return;
     const std::size_t Bytes = std::size_t(Alvo.width()) * BytesPorPixel;
-    const qsizetype BytesPorLinha = FBuffer.bytesPerLine();
-    uchar* Destino = FBuffer.bits() + Alvo.top() * BytesPorLinha + Alvo.left() * BytesPorPixel;
+    const qsizetype BytesPorLinha = ABuffer.bytesPerLine();
+    uchar* Destino = ABuffer.bits() + Alvo.top() * BytesPorLinha + Alvo.left() * BytesPorPixel;
     const int ColunaOrigem = Alvo.left() - AX;
     for (int Y = Alvo.top(); Y <= Alvo.bottom(); ++Y, Destino += BytesPorLinha)
         std::memcpy(Destino, AImagem.constScanLine(Y - AY) + ColunaOrigem * BytesPorPixel, Bytes);

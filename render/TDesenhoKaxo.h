@@ -7,15 +7,17 @@
 
 #include "PadroesKaxo.h"
 #include "TDestaquesTabuleiro.h"
+#include "TNivelJogo.h"
 
 #include <QImage>
 #include <QPoint>
 #include <QRgb>
+#include <QSize>
 #include <future>
+#include <optional>
 #include <span>
 
 class QPainter;
-class TNivelJogo;
 
 class TDesenhoKaxo {
 public:
@@ -31,9 +33,11 @@ public:
                 const TDestaquesTabuleiro* ADestaques = nullptr);
 
     // Begins building, on a thread of its own, the tiles that Pintar will need for this area,
-    // level and device pixel ratio: the next Pintar takes them if its own area, level size and
-    // ratio call for the same tiles, and otherwise builds its own as ever. The tiles and the
-    // accessors below stay as they were until then.
+    // level and device pixel ratio, and the whole picture of the level as it stands now: the
+    // next Pintar takes the tiles if its own area, level size and ratio call for the same
+    // tiles, and the picture too if it would paint the very same one (the same area, squares,
+    // crates and keeper, and no highlights); otherwise it builds its own as ever. The tiles and
+    // the accessors below stay as they were until then.
     void PrepararAntes(int ALargura, int AAltura, const TNivelJogo* ANivel, qreal ARazao);
 
     // The square (column, row) under the point APonto of the area that Pintar fills with the
@@ -86,6 +90,17 @@ private:
     };
     // Touches nothing but the set it returns, so it may run on any thread.
     static TImagens PrepararImagens(int ATamanho, qreal ARazao);
+
+    // What PrepararAntes builds on its thread: the tiles, and the picture of the level it was
+    // given, composed with them.
+    struct TAntecipado {
+        TImagens Imagens;
+        QImage Buffer;
+    };
+    static TAntecipado Antecipar(const std::optional<TNivelJogo>& ANivel, QSize ADispositivo,
+                                 TGeometria AGeometria, qreal ARazao);
+    bool TomarAntecipado(int ALargura, int AAltura, const TNivelJogo* ANivel, TGeometria AGeometria,
+                         qreal ARazao, bool AComDestaques);
     static QImage CriarImagem(int ATamanho);
     static void DesenharTijolo(QImage& AImagem);
     static void DesenharPadrao(QImage& AImagem, const TPadrao& APadrao,
@@ -96,14 +111,20 @@ private:
     static void DesenharJogador(QImage& AImagem, bool ANoDestino);
 
     void AjustarBuffer(int ALargura, int AAltura, qreal ARazao);
-    void PintarGrelha(const TNivelJogo* ANivel, const TDestaquesTabuleiro* ADestaques, int AOX,
-                      int AOY);
-    const QImage& ImagemDoQuadrado(const TNivelJogo* ANivel, const TDestaquesTabuleiro* ADestaques,
-                                   int X, int Y) const;
-    void CopiarParaBuffer(const QImage& AImagem, int AX, int AY);
+    // These work on the buffer and tiles they are given, so that a thread may compose a picture
+    // of its own.
+    static void PintarGrelha(QImage& ABuffer, const TImagens& AImagens, const TNivelJogo* ANivel,
+                             const TDestaquesTabuleiro* ADestaques, int AOX, int AOY);
+    static const QImage& ImagemDoQuadrado(const TImagens& AImagens, const TNivelJogo* ANivel,
+                                          const TDestaquesTabuleiro* ADestaques, int X, int Y);
+    static void CopiarParaBuffer(QImage& ABuffer, const QImage& AImagem, int AX, int AY);
     void CopiarParaDestino(QPainter& ADestino) const;
 
     TImagens FImagens;
-    std::future<TImagens> FImagensAntecipadas; // of PrepararAntes, until Pintar takes them
+    // Of PrepararAntes, until Pintar takes them: what its thread builds, and the area and level
+    // position (none when there was no level) that the picture shows.
+    std::future<TAntecipado> FAntecipado;
+    QSize FAreaAntecipada;
+    std::optional<TNivelJogo> FNivelAntecipado;
     QImage FBuffer;
 };

@@ -44,9 +44,35 @@ QImage NovaImagem(QSize ATamanho, qreal ARazao = 1) {
 }
 
 void PintarEm(QImage& AImagem, TDesenhoKaxo& ADesenho, int ALargura, int AAltura,
-              const TNivelJogo* ANivel) {
+              const TNivelJogo* ANivel, const TDestaquesTabuleiro* ADestaques = nullptr) {
     QPainter Pintor(&AImagem);
-    ADesenho.Pintar(Pintor, ALargura, AAltura, ANivel);
+    ADesenho.Pintar(Pintor, ALargura, AAltura, ANivel, ADestaques);
+}
+
+// What happens to the level between PrepararAntes and the paint.
+enum TMudanca { mNenhuma, mJogador, mEmpurrao, mSeleccao, mOutroNivel };
+
+void Mudar(TMudanca AMudanca, TNivelJogo& ANivel, TDestaquesTabuleiro& ADestaques) {
+    switch (AMudanca) {
+    case mNenhuma:
+        break;
+    case mJogador:
+        QVERIFY(ANivel.Mover(dirBaixo));
+        break;
+    case mEmpurrao:
+        QVERIFY(ANivel.Mover(dirDireita));
+        break;
+    case mSeleccao:
+        ADestaques.Seleccionado = QPoint(2, 1);
+        break;
+    case mOutroNivel: {
+        // Of the same size: the keeper and the crate beside him change places.
+        QStringList Linhas = Tabuleiro(24, 19);
+        Linhas[1].replace(1, 2, QStringLiteral("$@"));
+        ANivel.Carregar(Linhas);
+        break;
+    }
+    }
 }
 
 const QImage& ImagemEsperada(const TDesenhoKaxo& ADesenho, const TNivelJogo& ANivel, int X, int Y) {
@@ -311,35 +337,46 @@ void TestePinturaKaxo::PrepararAntes_data() {
     QTest::addColumn<QSize>("AreaAntes");
     QTest::addColumn<qreal>("RazaoAntes");
     QTest::addColumn<qreal>("Razao");
-    QTest::newRow("a mesma area e razao") << QSize(928, 647) << 1.0 << 1.0;
-    QTest::newRow("razao dois") << QSize(928, 647) << 2.0 << 2.0;
+    QTest::addColumn<int>("Mudanca");
+    QTest::newRow("a mesma area e razao") << QSize(928, 647) << 1.0 << 1.0 << int(mNenhuma);
+    QTest::newRow("razao dois") << QSize(928, 647) << 2.0 << 2.0 << int(mNenhuma);
     // Tiles built for something else are left, and the paint builds its own.
-    QTest::newRow("outra razao") << QSize(928, 647) << 2.0 << 1.0;
-    QTest::newRow("outra area") << QSize(464, 320) << 1.0 << 1.0;
-    QTest::newRow("area vazia") << QSize(0, 0) << 1.0 << 1.0;
+    QTest::newRow("outra razao") << QSize(928, 647) << 2.0 << 1.0 << int(mNenhuma);
+    QTest::newRow("outra area") << QSize(464, 320) << 1.0 << 1.0 << int(mNenhuma);
+    QTest::newRow("area vazia") << QSize(0, 0) << 1.0 << 1.0 << int(mNenhuma);
+    // The picture begun ahead shows the level as it was then: the paint shows it as it is.
+    QTest::newRow("o jogador mexeu-se") << QSize(928, 647) << 1.0 << 1.0 << int(mJogador);
+    QTest::newRow("um caixote empurrado") << QSize(928, 647) << 1.0 << 1.0 << int(mEmpurrao);
+    QTest::newRow("um caixote seleccionado") << QSize(928, 647) << 1.0 << 1.0 << int(mSeleccao);
+    QTest::newRow("outro nivel do mesmo tamanho")
+        << QSize(928, 647) << 2.0 << 2.0 << int(mOutroNivel);
 }
 
-// Tiles begun ahead change nothing of what the paint shows, or of the tiles it leaves.
+// What is begun ahead changes nothing of what the paint shows, or of the tiles it leaves.
 void TestePinturaKaxo::PrepararAntes() {
     QFETCH(QSize, AreaAntes);
     QFETCH(qreal, RazaoAntes);
     QFETCH(qreal, Razao);
+    QFETCH(int, Mudanca);
     TNivelJogo Nivel;
     Nivel.Carregar(Tabuleiro(24, 19));
+    TDestaquesTabuleiro Destaques;
     const QSize Imagem = QSize(928, 647) * Razao;
 
     TDesenhoKaxo Antecipado;
     Antecipado.PrepararAntes(AreaAntes.width(), AreaAntes.height(), &Nivel, RazaoAntes);
     QCOMPARE(Antecipado.Tamanho(), 0);
     QVERIFY(Antecipado.Tijolo().isNull());
+    Mudar(TMudanca(Mudanca), Nivel, Destaques);
     QImage Pintada = NovaImagem(Imagem, Razao);
-    PintarEm(Pintada, Antecipado, 928, 647, &Nivel);
+    PintarEm(Pintada, Antecipado, 928, 647, &Nivel, &Destaques);
 
     TDesenhoKaxo Simples;
     QImage Esperada = NovaImagem(Imagem, Razao);
-    PintarEm(Esperada, Simples, 928, 647, &Nivel);
+    PintarEm(Esperada, Simples, 928, 647, &Nivel, &Destaques);
 
     QCOMPARE(Diferenca(Pintada, Esperada), QString());
+    QCOMPARE(Diferenca(Antecipado.Buffer(), Simples.Buffer()), QString());
     QCOMPARE(Antecipado.Tamanho(), Simples.Tamanho());
     QCOMPARE(Antecipado.Razao(), Simples.Razao());
     const TLeitor Leitores[] = {&TDesenhoKaxo::Tijolo,
