@@ -10,6 +10,7 @@
 #include "TFormAjuda.h"
 #include "TFormMain.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <future>
 #include <memory>
@@ -28,6 +29,11 @@ int main(int argc, char* argv[]) {
     // window's title is "KAXO" alone.
     QApplication::setApplicationName(QStringLiteral("Kaxo"));
     QApplication::setApplicationVersion(QStringLiteral("1.0.0.0"));
+    // Qt's screen-reader bridge connects to the desktop's session bus when it is first asked
+    // for, which the window's first caption does, and the window's thread waits for the bus
+    // there (where none runs, the bus library forks to look for one). Asked for here, that
+    // wait comes while the fonts thread lists the fonts, not after it.
+    QAccessible::isActive();
     // The look needs the fonts: from here on the window's thread waits for them.
     AplicarEstiloCeu(App, Fontes.SubstitutoSegoeUi());
 
