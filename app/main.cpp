@@ -29,15 +29,18 @@ int main(int argc, char* argv[]) {
     // window's title is "KAXO" alone.
     QApplication::setApplicationName(QStringLiteral("Kaxo"));
     QApplication::setApplicationVersion(QStringLiteral("1.0.0.0"));
-    // Qt's screen-reader bridge connects to the desktop's session bus when it is first asked
-    // for, which the window's first caption does, and the window's thread waits for the bus
-    // there (where none runs, the bus library forks to look for one). Asked for here, that
-    // wait comes while the fonts thread lists the fonts, not after it.
-    QAccessible::isActive();
-    // The look needs the fonts: from here on the window's thread waits for them.
-    AplicarEstiloCeu(App, Fontes.SubstitutoSegoeUi());
 
-    TFormMain FormMain(nullptr, nullptr, std::move(Coleccao));
+    // The window is made on the display while the fonts thread lists the fonts; its controls
+    // need the fonts, and the look is made ready before them.
+    TFormMain FormMain(nullptr, nullptr, std::move(Coleccao), [&App, &Fontes] {
+        // Qt's screen-reader bridge connects to the desktop's session bus when it is first
+        // asked for, which the window's first caption does, and the window's thread waits for
+        // the bus there (where none runs, the bus library forks to look for one). Asked for
+        // here, that wait comes while the fonts are still being listed, not after them.
+        QAccessible::isActive();
+        // The look needs the fonts: from here on the window's thread waits for them.
+        AplicarEstiloCeu(App, Fontes.SubstitutoSegoeUi());
+    });
     if (!FormMain.Pronto()) {
         // The levels could not be loaded and the player has been told; there is nothing to play.
         return 1;

@@ -56,13 +56,21 @@ void PintarFundoBranco(QWidget* AControlo) {
 } // namespace
 
 TFormMain::TFormMain(QWidget* AOwner, std::unique_ptr<TApresentadorMensagens> AApresentador,
-                     std::future<std::unique_ptr<TColeccaoNiveis>> AColeccao)
+                     std::future<std::unique_ptr<TColeccaoNiveis>> AColeccao,
+                     const std::function<void()>& AAntesDosControlos)
     : QWidget(AOwner, Qt::Window), FColeccaoPedida(std::move(AColeccao)),
       FApresentador(std::move(AApresentador)) {
     if (!FApresentador) {
         FApresentador = std::make_unique<TApresentadorMensagens>();
     }
     FApresentador->DefinirDono(this);
+    CriarJanela();
+    if (AAntesDosControlos) {
+        // Made on the display now rather than when first shown: the icon's eight sizes are
+        // converted and sent, and the display takes them in, while the look is made ready.
+        winId();
+        AAntesDosControlos();
+    }
     CriarControlos();
     FormCreate();
     qApp->installEventFilter(this);
@@ -84,13 +92,22 @@ TFormMain::~TFormMain() {
 // ---------------------------------------------------------------------------------------------
 // Layout
 
-void TFormMain::CriarControlos() {
+// The window itself: what the display is told about it.
+void TFormMain::CriarJanela() {
     setObjectName(QStringLiteral("FormMain"));
     setWindowTitle(QStringLiteral("KAXO"));
     setWindowIcon(CriarIconeKaxo());
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setFixedSize(LarguraCliente, AlturaCliente);
+    if (const QScreen* Ecra = screen()) {
+        const QRect Area = Ecra->availableGeometry();
+        move(Area.center() - QPoint(LarguraCliente / 2, AlturaCliente / 2));
+    }
+}
+
+void TFormMain::CriarControlos() {
     setFont(Fonte(PixelsJanela));
     setFocusPolicy(Qt::NoFocus);
 
@@ -126,12 +143,6 @@ void TFormMain::CriarControlos() {
     TimerSolver = new TTemporizador(this, QStringLiteral("TimerSolver"), TProgresso::DemoraPadrao);
     connect(TimerSolver, &QTimer::timeout, this, [this] { TimerSolverTimer(); });
     CriarExtras();
-
-    setFixedSize(LarguraCliente, AlturaCliente);
-    if (const QScreen* Ecra = screen()) {
-        const QRect Area = Ecra->availableGeometry();
-        move(Area.center() - QPoint(LarguraCliente / 2, AlturaCliente / 2));
-    }
 }
 
 void TFormMain::CriarPainelDireita() {

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QWidget>
 #include <cstdint>
+#include <functional>
 #include <future>
 #include <memory>
 
@@ -39,10 +40,14 @@ class TFormMain : public QWidget {
 public:
     // Without a presenter the message boxes are shown to the player; tests hand in their own.
     // The collection may come already being read (see CarregarColeccao); without it the
-    // window reads it itself.
+    // window reads it itself. AAntesDosControlos, when given, runs once the window itself has
+    // been made on the display (title, icon, flags, size and place set) and before any of its
+    // controls is made: the program makes the look ready there, so that the display has the
+    // window meanwhile.
     explicit TFormMain(QWidget* AOwner = nullptr,
                        std::unique_ptr<TApresentadorMensagens> AApresentador = nullptr,
-                       std::future<std::unique_ptr<TColeccaoNiveis>> AColeccao = {});
+                       std::future<std::unique_ptr<TColeccaoNiveis>> AColeccao = {},
+                       const std::function<void()>& AAntesDosControlos = {});
     ~TFormMain() override;
 
     // The game's collection, from the program's resources; throws when they cannot be read.
@@ -59,6 +64,7 @@ protected:
 
 private:
     // Layout
+    void CriarJanela();
     void CriarControlos();
     void CriarPainelDireita();
     void CriarPainelStatusBar();

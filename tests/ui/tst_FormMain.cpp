@@ -274,6 +274,34 @@ private slots:
         QCOMPARE(TFormMain::FormatarTempo(Segundos), Texto);
     }
 
+    // As the program starts it: the window is made on the display first, and the look is made
+    // ready before any control. The window it gives is the one made without that.
+    void LookAntesDosControlos() {
+        const QImage Esperada = NovaJanela()->grab().toImage();
+        bool Chamado = false;
+        const auto AntesDosControlos = [&Chamado] {
+            Chamado = true;
+            QWidget* Feita = nullptr;
+            for (QWidget* Janela : QApplication::topLevelWidgets())
+                if (Janela->objectName() == QLatin1String("FormMain"))
+                    Feita = Janela;
+            QVERIFY(Feita != nullptr);
+            QVERIFY(Feita->testAttribute(Qt::WA_WState_Created));
+            QCOMPARE(Feita->windowTitle(), QStringLiteral("KAXO"));
+            QCOMPARE(Feita->minimumSize(), QSize(1048, 680));
+            QVERIFY(Feita->findChildren<QWidget*>().isEmpty());
+            AplicarEstiloCeu(*qApp);
+        };
+        TFormMain Janela(nullptr,
+                         std::make_unique<TApresentadorTeste>(std::make_shared<TRegisto>()), {},
+                         AntesDosControlos);
+        QVERIFY(Chamado);
+        Janela.show();
+        Janela.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&Janela));
+        QCOMPARE(Janela.grab().toImage(), Esperada);
+    }
+
     void Fotografia() {
         PrepararLojas();
         auto Janela = NovaJanela();
