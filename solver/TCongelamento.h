@@ -14,6 +14,11 @@ public:
 
     // ACaixotes marks with 1 every square that holds a crate; it is given back unchanged.
     bool Perdida(TCasa ACasa, std::vector<std::uint8_t>& ACaixotes) const;
+    // The crate on ACasa can never move again, whatever the other crates do.
+    bool Imovel(TCasa ACasa, std::vector<std::uint8_t>& ACaixotes) const {
+        bool ForaDestino = false;
+        return Congelado(ACasa, ACaixotes, ForaDestino);
+    }
 
 private:
     // While a crate is examined its square counts as a wall, which both ends the

@@ -1,25 +1,30 @@
 #include "TCurral.h"
 
 TCurral::TCurral(const TTabuleiroSolver& ATabuleiro)
-    : FTabuleiro(ATabuleiro),
+    : FTabuleiro(ATabuleiro), FCongelamento(ATabuleiro),
       FEnchemTodos(ATabuleiro.CaixotesIniciais().size() == ATabuleiro.Destinos().size()) {
     const auto N = static_cast<std::size_t>(ATabuleiro.NumCasas());
     FArea.assign(N, 0);
+    FAreaJuntas.assign(N, 0);
     FBarreira.assign(N, 0);
     FNumeroCaixote.assign(N, 0);
+    FImovelMarca.assign(N, 0);
+    FImovel.assign(N, 0);
     FFila.reserve(N);
 }
 
-bool TCurral::Restringir(const std::vector<std::uint8_t>& AOcupada,
+bool TCurral::Restringir(std::vector<std::uint8_t>& AOcupada,
                          const std::vector<std::uint32_t>& AVisita, std::uint32_t AMarca,
                          const std::vector<TCasa>& ACaixotes,
                          std::vector<std::pair<int, int>>& AEmpurroes) {
     for (std::size_t K = 0; K < ACaixotes.size(); ++K)
         FNumeroCaixote[ACaixotes[K]] = static_cast<std::uint32_t>(K + 1);
     bool Restrito = false;
+    ++FMarcaImovel;
     const std::uint32_t Primeira = FMarca + 1;
     FOutros.clear();
     FOutrosCaixotes.clear();
+    FJuntar.clear();
     for (const TCasa Caixote : ACaixotes) {
         for (int D = 0; D < 4; ++D) {
             const TCasa Vizinha = Caixote + FTabuleiro.Deslocamento(D);
@@ -27,39 +32,69 @@ bool TCurral::Restringir(const std::vector<std::uint8_t>& AOcupada,
                 FArea[Vizinha] >= Primeira)
                 continue;
             ++FMarca;
+            FFila.clear();
+            FCaixotesBarreira.clear();
             Inundar(Vizinha, AOcupada, AVisita, AMarca);
             if (!Examinar(AOcupada, AVisita, AMarca)) {
                 if (FPrecisa) {
                     FOutrosCaixotes.insert(FOutrosCaixotes.end(), FCaixotesBarreira.begin(),
                                            FCaixotesBarreira.end());
                     FOutros.emplace_back(FMarca, FOutrosCaixotes.size());
+                    if (FOutroCurral >= 0)
+                        FJuntar.emplace_back(Vizinha, FOutroCurral);
                 }
                 continue;
             }
-            if (!Restrito || FCandidatos.size() < AEmpurroes.size()) {
-                AEmpurroes = FCandidatos;
-                Restrito = true;
-            }
+            Escolher(Restrito, AEmpurroes);
             if (AEmpurroes.empty())
                 break;
         }
         if (Restrito && AEmpurroes.empty())
             break;
     }
+    // A corral that fails only for a push from, or into, another corral may pass
+    // once the two are taken as one: the keeper reaches neither. Flooded apart, so
+    // that the corrals of FOutros keep their marks.
+    FArea.swap(FAreaJuntas);
+    for (std::size_t I = 0; I < FJuntar.size() && !(Restrito && AEmpurroes.empty()); ++I) {
+        ++FMarca;
+        FFila.clear();
+        FCaixotesBarreira.clear();
+        Inundar(FJuntar[I].first, AOcupada, AVisita, AMarca);
+        TCasa Outro = FJuntar[I].second;
+        for (int Vez = 0; Vez < MaxJuntados && Outro >= 0; ++Vez) {
+            if (FArea[Outro] != FMarca)
+                Inundar(Outro, AOcupada, AVisita, AMarca);
+            if (Examinar(AOcupada, AVisita, AMarca)) {
+                Escolher(Restrito, AEmpurroes);
+                break;
+            }
+            Outro = FPrecisa ? FOutroCurral : -1;
+        }
+    }
+    FArea.swap(FAreaJuntas);
     for (const TCasa Caixote : ACaixotes)
         FNumeroCaixote[Caixote] = 0;
     return Restrito;
 }
 
+// The corral just examined, when it is a PI-corral with fewer pushes than the one
+// kept so far.
+void TCurral::Escolher(bool& ARestrito, std::vector<std::pair<int, int>>& AEmpurroes) {
+    if (!ARestrito || FCandidatos.size() < AEmpurroes.size()) {
+        AEmpurroes = FCandidatos;
+        ARestrito = true;
+    }
+}
+
 // The free squares joined to ADe that the keeper cannot reach, and the crates
-// that touch them.
+// that touch them, added to the corral in FFila and FCaixotesBarreira.
 void TCurral::Inundar(TCasa ADe, const std::vector<std::uint8_t>& AOcupada,
                       const std::vector<std::uint32_t>& AVisita, std::uint32_t AMarca) {
-    FFila.clear();
-    FCaixotesBarreira.clear();
+    std::size_t I = FFila.size();
     FFila.push_back(ADe);
     FArea[ADe] = FMarca;
-    for (std::size_t I = 0; I < FFila.size(); ++I) {
+    for (; I < FFila.size(); ++I) {
         for (int D = 0; D < 4; ++D) {
             const TCasa Vizinha = FFila[I] + FTabuleiro.Deslocamento(D);
             if (FTabuleiro.Parede(Vizinha))
@@ -81,9 +116,10 @@ void TCurral::Inundar(TCasa ADe, const std::vector<std::uint8_t>& AOcupada,
 
 // True when the corral just flooded is a PI-corral that still needs pushes; its
 // pushes are then in FCandidatos.
-bool TCurral::Examinar(const std::vector<std::uint8_t>& AOcupada,
+bool TCurral::Examinar(std::vector<std::uint8_t>& AOcupada,
                        const std::vector<std::uint32_t>& AVisita, std::uint32_t AMarca) {
     FPrecisa = false;
+    FOutroCurral = -1;
     for (const TCasa Casa : FFila)
         FPrecisa = FPrecisa || (FEnchemTodos && FTabuleiro.Destino(Casa));
     for (const TCasa Caixote : FCaixotesBarreira)
@@ -92,6 +128,9 @@ bool TCurral::Examinar(const std::vector<std::uint8_t>& AOcupada,
         return false;
     FCandidatos.clear();
     for (const TCasa Caixote : FCaixotesBarreira) {
+        // A frozen crate never moves, and holds the others like a wall.
+        if (Imovel(Caixote, AOcupada))
+            continue;
         for (int D = 0; D < 4; ++D) {
             const TCasa Passo = FTabuleiro.Deslocamento(D);
             const TCasa De = Caixote - Passo;
@@ -100,16 +139,34 @@ bool TCurral::Examinar(const std::vector<std::uint8_t>& AOcupada,
             if (FTabuleiro.Parede(De) || FArea[De] == FMarca || FBarreira[De] == FMarca ||
                 FTabuleiro.Parede(Para) || FTabuleiro.Morta(Para) || FBarreira[Para] == FMarca)
                 continue;
+            if ((AOcupada[De] && Imovel(De, AOcupada)) ||
+                (AOcupada[Para] && Imovel(Para, AOcupada)))
+                continue;
             // Another crate could leave the keeper's square or the crate's way later,
             // and then the push would be there to make: no promise can be given.
             if (AOcupada[De] || AOcupada[Para])
                 return false;
-            if (FArea[Para] != FMarca || AVisita[De] != AMarca)
+            if (FArea[Para] != FMarca || AVisita[De] != AMarca) {
+                // A push from a square that the keeper cannot reach either, or into
+                // one: those squares belong to another corral.
+                if (FArea[Para] != FMarca && AVisita[Para] != AMarca)
+                    FOutroCurral = Para;
+                else if (FArea[Para] == FMarca && AVisita[De] != AMarca)
+                    FOutroCurral = De;
                 return false;
+            }
             FCandidatos.emplace_back(static_cast<int>(FNumeroCaixote[Caixote]) - 1, D);
         }
     }
     return true;
+}
+
+bool TCurral::Imovel(TCasa ACaixote, std::vector<std::uint8_t>& AOcupada) {
+    if (FImovelMarca[ACaixote] != FMarcaImovel) {
+        FImovelMarca[ACaixote] = FMarcaImovel;
+        FImovel[ACaixote] = FCongelamento.Imovel(ACaixote, AOcupada) ? 1 : 0;
+    }
+    return FImovel[ACaixote] != 0;
 }
 
 void TCurral::Outro(int AIndice, std::vector<TCasa>& ACaixotes, std::uint32_t& AMarca) const {

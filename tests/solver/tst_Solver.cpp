@@ -22,6 +22,20 @@ std::vector<std::string> Fila() {
     return Nivel({"############", "###### #####", "#.$@ $$$ ..#", "######.#####", "############"});
 }
 
+// The crate under the target can only go up, pushed from the pocket below it,
+// or down into the pocket, pushed from the target's square: the keeper reaches
+// neither, and each corral fails the test only for a push from the other. Taken
+// as one, the two corrals offer no push: lost.
+std::vector<std::string> DoisCurrais() {
+    return Nivel({"#######", "#.#@$.#", "#$#####", "# #", "# #", "###"});
+}
+
+// The same, with the crate held on one side by a crate frozen on its target, from
+// which the keeper would push it: a crate that never moves is a wall.
+std::vector<std::string> CurralDeCongelados() {
+    return Nivel({"##########", "###.######", "##*$ #@$.#", "### ######", "##########"});
+}
+
 TOpcoesSolver Opcoes(TModoSolver AModo) {
     TOpcoesSolver Opcoes;
     Opcoes.Modo = AModo;
@@ -44,6 +58,8 @@ private slots:
     void ProvaQueNaoHaSolucao();
     void CurralPerdidoCortaARaiz_data();
     void CurralPerdidoCortaARaiz();
+    void CurraisJuntosCortamARaiz_data();
+    void CurraisJuntosCortamARaiz();
     void NivelJaResolvidoDaSolucaoVazia();
     void RespostaSemBusca_data();
     void RespostaSemBusca();
@@ -152,6 +168,25 @@ void TTesteSolver::CurralPerdidoCortaARaiz() {
     const TResultadoSolver Otimo = TSolver::Resolver(Linhas, Opcoes(TModoSolver::msOtimo));
     QCOMPARE(Otimo.Estado, TEstadoSolver::esSemSolucao);
     QVERIFY(Otimo.Nos <= 1);
+}
+
+// Corrals that only fail the test for each other's pushes, or for pushes that a
+// frozen crate blocks for ever, end every search at the root: the feature-space
+// search has no small corral searches to see them otherwise.
+void TTesteSolver::CurraisJuntosCortamARaiz_data() {
+    QTest::addColumn<std::vector<std::string>>("Linhas");
+    QTest::newRow("dois currais") << DoisCurrais();
+    QTest::newRow("curral de congelados") << CurralDeCongelados();
+}
+
+void TTesteSolver::CurraisJuntosCortamARaiz() {
+    QFETCH(std::vector<std::string>, Linhas);
+    for (const TModoSolver Modo :
+         {TModoSolver::msCaracteristicas, TModoSolver::msMelhorPrimeiro, TModoSolver::msOtimo}) {
+        const TResultadoSolver R = TSolver::Resolver(Linhas, Opcoes(Modo));
+        QCOMPARE(R.Estado, TEstadoSolver::esSemSolucao);
+        QVERIFY(R.Nos <= 1);
+    }
 }
 
 void TTesteSolver::NivelJaResolvidoDaSolucaoVazia() {
