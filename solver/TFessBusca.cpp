@@ -41,7 +41,7 @@ TFessBusca::TFessBusca(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& 
       FOrcamento(AOpcoes.MaxBytes, APartilhado),
       FTabela(FOrcamento, static_cast<int>(ATabuleiro.CaixotesIniciais().size()), &FLimites),
       FEmparelhamento(ATabuleiro, &FLimites), FCongelamento(ATabuleiro),
-      FOrdem(ATabuleiro, &FLimites), FCurral(ATabuleiro), FGerador(ATabuleiro, &FLimites),
+      FOrdem(ATabuleiro, &FLimites, true), FCurral(ATabuleiro), FGerador(ATabuleiro, &FLimites),
       FGuardadas(FOrcamento, ParteDasMacros(AOpcoes.MaxBytes)) {
     const auto N = static_cast<std::size_t>(ATabuleiro.NumCasas());
     FOcupada.assign(N, 0);

@@ -26,6 +26,8 @@ private slots:
     void PrimeiroNivelClassicoOtimo();
     void MicroRapido();
     void SegundoNivelClassicoRapido();
+    void OrdemDeEnchimentoComSaida_data();
+    void OrdemDeEnchimentoComSaida();
 };
 
 void TTesteSolverReferencia::PrimeiroNivelClassicoOtimo() {
@@ -75,6 +77,31 @@ void TTesteSolverReferencia::SegundoNivelClassicoRapido() {
     const TResultadoSolver R = TSolver::Resolver(Niveis.at(1), Opcoes);
     QCOMPARE(R.Estado, TEstadoSolver::esResolvido);
     QVERIFY(JogoAceita(Niveis.at(1), R.Solucao));
+}
+
+// Goal rooms where filling a target first, as the keeper's nearness alone had it,
+// walls in the way the crates of another must come: the feature-space search
+// spent over 2 million positions on each without a solution. With the targets
+// taken out only when a crate can still leave them, a few thousand do.
+void TTesteSolverReferencia::OrdemDeEnchimentoComSaida_data() {
+    QTest::addColumn<int>("Nivel");
+    QTest::newRow("12") << 12;
+    QTest::newRow("26") << 26;
+}
+
+void TTesteSolverReferencia::OrdemDeEnchimentoComSaida() {
+    QFETCH(int, Nivel);
+    std::vector<TLinhasNivel> Niveis;
+    if (!Ler("classic-90.txt", Niveis))
+        QSKIP("reference levels absent");
+    TOpcoesSolver Opcoes;
+    Opcoes.Modo = TModoSolver::msCaracteristicas;
+    Opcoes.MaxSegundos = 0;
+    Opcoes.MaxNos = 20'000;
+    const TLinhasNivel& Linhas = Niveis.at(static_cast<std::size_t>(Nivel - 1));
+    const TResultadoSolver R = TSolver::Resolver(Linhas, Opcoes);
+    QCOMPARE(R.Estado, TEstadoSolver::esResolvido);
+    QVERIFY(JogoAceita(Linhas, R.Solucao));
 }
 
 QTEST_GUILESS_MAIN(TTesteSolverReferencia)
