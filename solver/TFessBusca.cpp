@@ -239,18 +239,19 @@ bool TFessBusca::GerarMacros(std::uint32_t AIndice) {
     return true;
 }
 
-// Fewest unrecommended moves first, then the lowest bound, then the fewest pushes,
-// in the order made among equals. A position of a large open board has millions
-// of macros, which one sort would take most of a second to order: those are
-// ordered one key at a time, the least first, each pass a stable counting sort,
-// which gives the very same order, with a look at the limits between passes.
+// Fewest unrecommended moves first, then the fewest pushes, in the order made
+// among equals. The bound orders the positions of a cell, not a position's
+// macros: ordered by their bound first, classic-90 under 2 million positions each
+// solved 63 levels instead of 65, with 15 % more positions on the 62 both solved. A
+// position of a large open board has millions of macros, which one sort would
+// take most of a second to order: those are ordered one key at a time, the least
+// first, each pass a stable counting sort, which gives the very same order, with
+// a look at the limits between passes.
 bool TFessBusca::OrdenarMacros() {
     if (FNovas.size() <= (std::size_t{1} << 15)) {
         std::stable_sort(FNovas.begin(), FNovas.end(), [](const TMacro& A, const TMacro& B) {
             if (A.Peso != B.Peso)
                 return A.Peso < B.Peso;
-            if (A.Limite != B.Limite)
-                return A.Limite < B.Limite;
             return A.Empurroes < B.Empurroes;
         });
         return true;
@@ -271,13 +272,13 @@ bool TFessBusca::OrdenarMacros() {
         return true;
     };
     return Passagem([](const TMacro& M) { return M.Empurroes; }) &&
-           Passagem([](const TMacro& M) { return M.Limite; }) &&
            Passagem([](const TMacro& M) { return std::uint16_t{M.Peso}; });
 }
 
 // Each advisor recommends at most one macro, which then costs nothing: the one
-// that fills the most targets in the planned order, and the one that joins the
-// most free regions.
+// that fills the most targets in the planned order (the fewest pushes among
+// equals), and the one that joins the most free regions (the first made among
+// equals).
 void TFessBusca::Aconselhar(const TNo& ANo, const TInfo& AInfo, TMacro* AMacros, int ANum) {
     int Enchimento = -1;
     int Ligacao = -1;
@@ -288,9 +289,7 @@ void TFessBusca::Aconselhar(const TNo& ANo, const TInfo& AInfo, TMacro* AMacros,
              (M.Arrumados == AMacros[Enchimento].Arrumados &&
               M.Empurroes < AMacros[Enchimento].Empurroes)))
             Enchimento = I;
-        if (M.Regioes < AInfo.Regioes &&
-            (Ligacao < 0 || M.Regioes < AMacros[Ligacao].Regioes ||
-             (M.Regioes == AMacros[Ligacao].Regioes && M.Limite < AMacros[Ligacao].Limite)))
+        if (M.Regioes < AInfo.Regioes && (Ligacao < 0 || M.Regioes < AMacros[Ligacao].Regioes))
             Ligacao = I;
     }
     if (Enchimento >= 0)
