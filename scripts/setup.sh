@@ -9,7 +9,7 @@ KAXO_JOBS=${KAXO_JOBS:-2}
 kaxo_packages=(
     build-essential cmake clang libclang-rt-14-dev
     qt6-base-dev qt6-base-private-dev qt6-qpa-plugins libgl-dev libfontconfig-dev
-    libbenchmark-dev fonts-noto-core fonts-open-sans appstream xvfb
+    libbenchmark-dev fonts-noto-core fonts-open-sans appstream xvfb valgrind
 )
 
 kaxo_install_packages() {
