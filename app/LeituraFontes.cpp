@@ -1,5 +1,6 @@
 #include "LeituraFontes.h"
 
+#include "AvisoPrimeiraImagem.h"
 #include "EstiloCeu.h"
 
 #ifdef KAXO_FONTCONFIG
@@ -12,12 +13,15 @@ TLeituraFontes::TLeituraFontes() {
         // Qt asks fontconfig for the same configuration when it lists the fonts, and gets
         // this one: fontconfig keeps one current configuration per process.
         FcInit();
+        MarcarFaseArranque("fio-fontconfig");
 #endif
         // Qt's font database guards itself with a lock of its own, and Qt documents it as
         // usable from any thread: the window's thread, asking for a font meanwhile, would
         // wait for the list, not find it half made.
-        if (Continuar.get())
+        if (Continuar.get()) {
             FSubstituto = ::SubstitutoSegoeUi();
+            MarcarFaseArranque("fio-lista-de-letras");
+        }
     });
 }
 

@@ -24,6 +24,7 @@ int main(int argc, char* argv[]) {
     std::future<std::unique_ptr<TColeccaoNiveis>> Coleccao =
         std::async(std::launch::async, &TFormMain::CarregarColeccao);
     QApplication App(argc, argv);
+    MarcarFaseArranque("aplicacao");
     Fontes.AplicacaoCriada();
     // Only the name: a display name would be appended to every window title on Linux, and the
     // window's title is "KAXO" alone.
@@ -37,10 +38,14 @@ int main(int argc, char* argv[]) {
         // asked for, which the window's first caption does, and the window's thread waits for
         // the bus there (where none runs, the bus library forks to look for one). Asked for
         // here, that wait comes while the fonts are still being listed, not after them.
+        MarcarFaseArranque("janela-no-ecra");
         QAccessible::isActive();
+        MarcarFaseArranque("barramento");
         // The look needs the fonts: from here on the window's thread waits for them.
         AplicarEstiloCeu(App, Fontes.SubstitutoSegoeUi());
+        MarcarFaseArranque("letras-e-aspecto");
     });
+    MarcarFaseArranque("controlos");
     if (!FormMain.Pronto()) {
         // The levels could not be loaded and the player has been told; there is nothing to play.
         return 1;
@@ -57,6 +62,7 @@ int main(int argc, char* argv[]) {
     }
 
     FormMain.show();
+    MarcarFaseArranque("mostrada");
     // The application takes the window's icon only now. On X11 Qt sends the application's
     // icon (all eight sizes, 400 KB) to the display as the window is made, and the window's
     // own right after it: without an application icon yet, it goes once.

@@ -15,5 +15,11 @@ bool MedirArranquePedido();
 // Watches AAlvo: after its first paint, once the picture has been sent to the display and the
 // display has answered, writes "primeira-imagem <now> <cpu>" on the standard output and quits:
 // now on CLOCK_MONOTONIC, the clock the measure reads before it starts the program, and the
-// processor time the program has used so far, both in nanoseconds.
+// processor time the program has used so far, both in nanoseconds. The steps marked on the
+// way come first, one "fase <name> <when>" line each, and "pintada" when the window has been
+// painted and sent, before the display is asked.
 void AvisarPrimeiraImagem(QWidget* AAlvo);
+
+// When the measure is asked for, notes that the start-up step ANome (a name that lives as long
+// as the program) has just ended, on the same clock; from any thread. Otherwise nothing.
+void MarcarFaseArranque(const char* ANome);

@@ -8,11 +8,13 @@
 
 int main(int argc, char* argv[]) {
     QApplication App(argc, argv);
+    MarcarFaseArranque("aplicacao");
     QWidget Janela;
     Janela.setFixedSize(1048, 680);
     if (MedirArranquePedido()) {
         AvisarPrimeiraImagem(&Janela);
     }
     Janela.show();
+    MarcarFaseArranque("mostrada");
     return App.exec();
 }

@@ -7,12 +7,16 @@
 // in turn, the order swapped every round, after one run of each that is not counted (it only
 // warms the caches). Prints both medians and their ratio.
 //
+// With --fases, the steps that each program marks on its way (MarcarFaseArranque) are printed
+// too, each as the median of its milliseconds from the start, in the order they end: what the
+// window's thread waits for, and for how long.
+//
 // With --instrucoes, each program starts once under valgrind's callgrind instead, and the
 // instructions of its window's thread until the first picture are printed, with those of its
 // other threads and the processes it forked (see Instrucoes.h): the figure to compare before
 // and after a change on a loaded machine.
 //
-//   kaxo-bench-arranque [--vezes N] [--vazia PROGRAMA] [--jogo PROGRAMA] [--detalhe]
+//   kaxo-bench-arranque [--vezes N] [--vazia PROGRAMA] [--jogo PROGRAMA] [--detalhe] [--fases]
 //   kaxo-bench-arranque --instrucoes [--vazia PROGRAMA] [--jogo PROGRAMA]
 
 #include "Instrucoes.h"
@@ -24,8 +28,10 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -36,6 +42,7 @@ struct TPedido {
     QString Vazia = QStringLiteral(KAXO_PROGRAMA_VAZIO);
     QString Jogo = QStringLiteral(KAXO_PROGRAMA_JOGO);
     bool Detalhe = false;
+    bool Fases = false;
     bool Instrucoes = false;
 };
 
@@ -51,6 +58,8 @@ bool LerArgumentos(const QStringList& AArgumentos, TPedido& APedido) {
             APedido.Jogo = AArgumentos[++I];
         else if (Opcao == QLatin1String("--detalhe"))
             APedido.Detalhe = true;
+        else if (Opcao == QLatin1String("--fases"))
+            APedido.Fases = true;
         else if (Opcao == QLatin1String("--instrucoes"))
             APedido.Instrucoes = true;
         else
@@ -111,6 +120,7 @@ private:
 struct TArranque {
     double Ms = 0;
     double MsProcessador = 0;
+    QList<QPair<QByteArray, double>> Fases; // each step's milliseconds from the start
 };
 
 // One start of APrograma, or nothing on failure.
@@ -125,10 +135,14 @@ std::optional<TArranque> Arrancar(const QString& APrograma, const QProcessEnviro
         Processo.waitForFinished();
         return std::nullopt;
     }
+    QList<QPair<QByteArray, double>> Fases;
     for (const QByteArray& Linha : Processo.readAllStandardOutput().split('\n')) {
         const QList<QByteArray> Campos = Linha.trimmed().split(' ');
+        if (Campos.size() == 3 && Campos[0] == "fase")
+            Fases.append({Campos[1], (Campos[2].toLongLong() - Inicio) / 1e6});
         if (Campos.size() == 3 && Campos[0] == "primeira-imagem")
-            return TArranque{(Campos[1].toLongLong() - Inicio) / 1e6, Campos[2].toLongLong() / 1e6};
+            return TArranque{(Campos[1].toLongLong() - Inicio) / 1e6, Campos[2].toLongLong() / 1e6,
+                             Fases};
     }
     std::fprintf(stderr, "%s não disse quando mostrou a primeira imagem:\n%s\n",
                  qPrintable(APrograma), Processo.readAllStandardError().constData());
@@ -163,6 +177,17 @@ double MostrarInstrucoes(const char* ANome, const QList<TContagemFio>& AContagen
     return Janela;
 }
 
+// The median of each step over the starts, in the order the medians fall.
+void MostrarFases(const char* ANome, const std::map<QByteArray, std::vector<double>>& AFases) {
+    std::vector<std::pair<double, QByteArray>> Ordem;
+    for (const auto& [Nome, Tempos] : AFases)
+        Ordem.emplace_back(Mediana(Tempos), Nome);
+    std::sort(Ordem.begin(), Ordem.end());
+    std::printf("%s:\n", ANome);
+    for (const auto& [Ms, Nome] : Ordem)
+        std::printf("  %7.1f ms  %s\n", Ms, Nome.constData());
+}
+
 QString CargaMedia() {
     QFile Carga(QStringLiteral("/proc/loadavg"));
     if (!Carga.open(QIODevice::ReadOnly))
@@ -177,7 +202,7 @@ int main(int argc, char* argv[]) {
     TPedido Pedido;
     if (!LerArgumentos(App.arguments(), Pedido)) {
         std::fprintf(stderr, "uso: kaxo-bench-arranque [--vezes N] [--vazia PROGRAMA] "
-                             "[--jogo PROGRAMA] [--detalhe]\n");
+                             "[--jogo PROGRAMA] [--detalhe] [--fases]\n");
         return 2;
     }
 
@@ -223,6 +248,7 @@ int main(int argc, char* argv[]) {
     }
     std::vector<double> Tempos[2];
     std::vector<double> TemposProcessador[2];
+    std::map<QByteArray, std::vector<double>> Fases[2];
     for (const QString& Programa : Programas) {
         if (!Arrancar(Programa, Ambiente))
             return 1;
@@ -235,6 +261,8 @@ int main(int argc, char* argv[]) {
                 return 1;
             Tempos[Qual].push_back(Tempo->Ms);
             TemposProcessador[Qual].push_back(Tempo->MsProcessador);
+            for (const auto& [Nome, Ms] : Tempo->Fases)
+                Fases[Qual][Nome].push_back(Ms);
             if (Pedido.Detalhe)
                 std::printf("%2d %-6s %7.1f ms (processador %6.1f ms)\n", Volta + 1,
                             Qual == 0 ? "vazia" : "kaxo", Tempo->Ms, Tempo->MsProcessador);
@@ -252,6 +280,11 @@ int main(int argc, char* argv[]) {
     std::printf("kaxo          %7.1f ms  %7.1f ms\n", Jogo, JogoProcessador);
     std::printf("razão         %7.2f     %7.2f\n", Jogo / Vazia,
                 JogoProcessador / VaziaProcessador);
+    if (Pedido.Fases) {
+        std::printf("passos de cada arranque (medianas, desde o início do processo):\n");
+        MostrarFases("janela vazia", Fases[0]);
+        MostrarFases("kaxo", Fases[1]);
+    }
     // The load says how far the times are from those of an idle machine: the waits for the
     // display grow with it, the processor times much less.
     std::printf("carga média do sistema (1 min): %s\n", qPrintable(CargaMedia()));
