@@ -41,8 +41,15 @@ TFessBusca::TFessBusca(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& 
       FOrcamento(AOpcoes.MaxBytes, APartilhado),
       FTabela(FOrcamento, static_cast<int>(ATabuleiro.CaixotesIniciais().size()), &FLimites),
       FEmparelhamento(ATabuleiro, &FLimites), FCongelamento(ATabuleiro),
-      FOrdem(ATabuleiro, &FLimites, true), FCurral(ATabuleiro), FGerador(ATabuleiro, &FLimites),
+      FOrdem(ATabuleiro, &FLimites, true), FCurral(ATabuleiro),
+      FImpasse(ATabuleiro, TImpasseCurral::Orcamento, &FLimites), FGerador(ATabuleiro, &FLimites),
       FGuardadas(FOrcamento, ParteDasMacros(AOpcoes.MaxBytes)) {
+    // The small corral searches and their verdicts take a sixteenth of the bound, at
+    // most 16 MiB, as in the best-first search; too small a bound goes without them.
+    const std::size_t Parte = std::min<std::size_t>(std::size_t{16} << 20, AOpcoes.MaxBytes / 16);
+    FUsarImpasse = Parte >= (std::size_t{512} << 10) && FOrcamento.Reservar(Parte);
+    if (FUsarImpasse)
+        FImpasse.LimitarMemoria(Parte - (std::size_t{256} << 10));
     const auto N = static_cast<std::size_t>(ATabuleiro.NumCasas());
     FOcupada.assign(N, 0);
     FVisita.assign(N, 0);
@@ -368,10 +375,11 @@ void TFessBusca::AplicarMacro(std::uint32_t APai, const TMacroGuardada& AMacro) 
     }
     Carregar(Novo);
     FTabela.No(Novo).Arrumados = static_cast<std::uint16_t>(FOrdem.Arrumados(FOcupada));
-    // A corral that needs pushes and offers none: lost, never filed. A position
-    // with no PI-corral at all is remembered as such, and not examined again.
+    // A corral that needs pushes and offers none, or that the small search proves
+    // lost: lost, never filed. A position with no PI-corral at all is remembered as
+    // such, and not examined again.
     const bool Restrito = FCurral.Restringir(FOcupada, FVisita, FMarca, FCaixotes, FRestritos);
-    const bool Perdida = Restrito && FRestritos.empty();
+    const bool Perdida = (Restrito && FRestritos.empty()) || CurralPerdido(Filho.Jogador);
     FInfo[Novo].SemCurral = !Restrito;
     Descarregar();
     if (Perdida) {
@@ -379,6 +387,18 @@ void TFessBusca::AplicarMacro(std::uint32_t APai, const TMacroGuardada& AMacro) 
         return;
     }
     Juntar(Novo);
+}
+
+// The corrals of the last Restringir that need pushes but are not PI-corrals,
+// each proved lost or not by a small search on its barrier.
+bool TFessBusca::CurralPerdido(TCasa AJogador) {
+    for (int I = 0; FUsarImpasse && I < FCurral.NumOutros(); ++I) {
+        std::uint32_t Marca = 0;
+        FCurral.Outro(I, FBarreiraCurral, Marca);
+        if (FImpasse.Perdido(FBarreiraCurral, FOcupada, AJogador, FCurral.Area(), Marca))
+            return true;
+    }
+    return false;
 }
 
 void TFessBusca::Carregar(std::uint32_t AIndice) {

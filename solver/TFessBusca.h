@@ -6,8 +6,9 @@
 // no advisor recommended. Moves are macros: one crate carried anywhere it can go.
 //
 // Pruning is the sound kind (dead squares, freezes, impossible assignments,
-// PI-corrals), and every push is part of some macro, so a search that runs out of
-// moves is a proof that the level has no solution.
+// PI-corrals, corrals that a small search proves lost), and every push is part of
+// some macro, so a search that runs out of moves is a proof that the level has no
+// solution.
 #pragma once
 
 #include "TAlocadorGrande.h"
@@ -16,6 +17,7 @@
 #include "TCurral.h"
 #include "TEmparelhamento.h"
 #include "TFessMacros.h"
+#include "TImpasseCurral.h"
 #include "TLimitesBusca.h"
 #include "TMacrosGuardadas.h"
 #include "TOpcoesSolver.h"
@@ -70,6 +72,7 @@ private:
     std::uint32_t Restantes(std::uint32_t AIndice);
     void Juntar(std::uint32_t AIndice);
     void AplicarMacro(std::uint32_t APai, const TMacroGuardada& AMacro);
+    bool CurralPerdido(TCasa AJogador);
     void Carregar(std::uint32_t AIndice);
     void Descarregar();
     void AlcancarJogador(TCasa ADe);
@@ -89,6 +92,9 @@ private:
     TCongelamento FCongelamento;
     TOrdemEnchimento FOrdem;
     TCurral FCurral;
+    TImpasseCurral FImpasse;
+    bool FUsarImpasse; // the small corral searches fit in the memory bound
+    std::vector<TCasa> FBarreiraCurral;
     TFessMacros FGerador;
     TVectorBlocos<TInfo> FInfo;
     TMacrosGuardadas FGuardadas;
