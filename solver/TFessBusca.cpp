@@ -50,6 +50,19 @@ TFessBusca::TFessBusca(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& 
     FUsarImpasse = Parte >= (std::size_t{512} << 10) && FOrcamento.Reservar(Parte);
     if (FUsarImpasse)
         FImpasse.LimitarMemoria(Parte - (std::size_t{256} << 10));
+    // The side-aware distances, as in the optimal mode's proof: a crate that the
+    // keeper can only reach from the wrong side gets the long way round, or none.
+    // They take five times the board's own; a board where they would crowd the
+    // bound does without them, and so does a set-up that the limits cut short.
+    const std::size_t BytesLados = TDistanciasLados::Bytes(ATabuleiro);
+    if (FOrcamento.Cabe(BytesLados * 4) && FOrcamento.Reservar(BytesLados)) {
+        FLados = std::make_unique<TDistanciasLados>(ATabuleiro, &FLimites);
+        if (FLados->Cortada())
+            FLados.reset();
+        else
+            FEmparelhamento.UsarDistancias(FLados->Tabela(), FLados->NumCodigos(),
+                                           FLados->Minimas());
+    }
     const auto N = static_cast<std::size_t>(ATabuleiro.NumCasas());
     FOcupada.assign(N, 0);
     FVisita.assign(N, 0);
@@ -93,8 +106,9 @@ bool TFessBusca::CriarRaiz() {
     bool Perdida = false;
     for (const TCasa Casa : FCaixotes)
         Perdida = Perdida || FCongelamento.Perdida(Casa, FOcupada);
+    CodificarCaixotes(FLados.get(), FCaixotes, FTabuleiro.JogadorInicial(), FCodigos);
     const int Limite =
-        FEmparelhamento.LimiteInferior(FCaixotes.data(), static_cast<int>(FCaixotes.size()));
+        FEmparelhamento.LimiteInferior(FCodigos.data(), static_cast<int>(FCodigos.size()));
     AlcancarJogador(FTabuleiro.JogadorInicial());
     TCasa Menor = FTabuleiro.JogadorInicial();
     for (TCasa Casa = 0; Casa < Menor; ++Casa)
@@ -189,7 +203,9 @@ bool TFessBusca::GerarMacros(std::uint32_t AIndice) {
     const TCasa Fora = No.Pai == NoNenhum ? TCasa{-1} : TCasa{FInfo[AIndice].Para};
     FGerador.Gerar(FOcupada, FVisita, FMarca, FCaixotes, Restrito ? &FRestritos : nullptr, Fora,
                    FNovas);
-    FEmparelhamento.Preparar(FCaixotes.data(), static_cast<int>(FCaixotes.size()));
+    // Any square of the keeper's region names its side of every crate.
+    CodificarCaixotes(FLados.get(), FCaixotes, No.Jogador, FCodigos);
+    FEmparelhamento.Preparar(FCodigos.data(), static_cast<int>(FCodigos.size()));
     if (Interrompida()) {
         Descarregar();
         return false;
@@ -207,9 +223,14 @@ bool TFessBusca::GerarMacros(std::uint32_t AIndice) {
         const TCasa De = FCaixotes[Macro.Caixote];
         FOcupada[De] = 0;
         FOcupada[Macro.Para] = 1;
-        const int Limite = FCongelamento.Perdida(Macro.Para, FOcupada)
-                               ? LimiteInfinito
-                               : FEmparelhamento.LimiteMovido(Macro.Caixote, Macro.Para);
+        // A macro leaves the keeper behind the crate's last push, and in the same
+        // side of every other crate as before: the keeper's ways all along the
+        // macro went round them.
+        const int Limite =
+            FCongelamento.Perdida(Macro.Para, FOcupada)
+                ? LimiteInfinito
+                : FEmparelhamento.LimiteMovido(
+                      Macro.Caixote, CodigoEmpurrado(FLados.get(), Macro.Para, Macro.Ultima));
         if (Limite != LimiteInfinito) {
             Macro.Limite = static_cast<std::uint16_t>(std::min(Limite, 0xFFFF));
             Macro.Arrumados = static_cast<std::uint8_t>(std::min(FOrdem.Arrumados(FOcupada), 255));

@@ -15,6 +15,7 @@
 #include "TChavesZobrist.h"
 #include "TCongelamento.h"
 #include "TCurral.h"
+#include "TDistanciasLados.h"
 #include "TEmparelhamento.h"
 #include "TFessMacros.h"
 #include "TImpasseCurral.h"
@@ -30,6 +31,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <unordered_map>
 #include <vector>
 
@@ -93,7 +95,10 @@ private:
     TOrdemEnchimento FOrdem;
     TCurral FCurral;
     TImpasseCurral FImpasse;
-    bool FUsarImpasse; // the small corral searches fit in the memory bound
+    // The bound's distances that know the keeper's side, when they fit the bound.
+    std::unique_ptr<TDistanciasLados> FLados;
+    std::vector<TCasa> FCodigos; // the crates as the bound reads them
+    bool FUsarImpasse;           // the small corral searches fit in the memory bound
     std::vector<TCasa> FBarreiraCurral;
     TFessMacros FGerador;
     TVectorBlocos<TInfo> FInfo;

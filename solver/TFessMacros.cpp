@@ -116,6 +116,7 @@ void TFessMacros::Gerar(std::vector<std::uint8_t>& AOcupada,
                       Macro.Regioes =
                           static_cast<std::uint8_t>(std::min(FArticulacoes.RegioesSem(Casa), 255));
                       Macro.Primeira = static_cast<std::uint8_t>(Primeiro % 4);
+                      Macro.Ultima = static_cast<std::uint8_t>(AEstado % 4);
                       AMacros.push_back(Macro);
                   });
     }

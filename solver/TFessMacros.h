@@ -22,6 +22,7 @@ struct TMacro {
     std::uint8_t Regioes;    // free regions of the board afterwards
     std::uint8_t Peso;       // 0 when an advisor recommends it, else 1
     std::uint8_t Primeira;   // direction of its first push
+    std::uint8_t Ultima;     // direction of its last push, which says where the keeper ends
 };
 
 class TFessMacros {
