@@ -38,6 +38,10 @@ private slots:
     void PlantaSemBecosNemAreasAbertas_data();
     void PlantaSemBecosNemAreasAbertas();
     void DestinosFormamManchaCompacta();
+    void SalaAbertaEOutraCoisa_data();
+    void SalaAbertaEOutraCoisa();
+    void UmArmazemJuntaOsDestinos_data();
+    void UmArmazemJuntaOsDestinos();
     void PlantaDemasiadoPequenaParaOsDestinos();
     void MesmaSementeMesmaPlanta();
 };
@@ -71,7 +75,7 @@ void TstPlantaDestinos::PlantaSemBecosNemAreasAbertas() {
             QVERIFY2(!Grelha.Livre(I) || Grelha.VizinhosLivres(I) >= 2, "a dead end is left");
         }
         QCOMPARE(Alcancaveis(Grelha), Grelha.ContarLivres());
-        QVERIFY(!TPlanta::TemAreaAberta(Grelha));
+        QVERIFY(!TPlanta::TemAreaAberta(Grelha, P.FAbertaLargura, P.FAbertaAltura));
         QVERIFY(TMedidasForma::Medir(Grelha).PercentagemAberto() <= P.FAbertoMaximo);
         QVERIFY(Grelha.ContarLivres() >= P.FChaoMinimo);
     }
@@ -105,6 +109,71 @@ void TstPlantaDestinos::DestinosFormamManchaCompacta() {
         Manchas += Toques >= 10 ? 1 : 0;
     }
     QVERIFY2(Manchas >= 10, "the targets rarely gather in a store room");
+}
+
+void TstPlantaDestinos::SalaAbertaEOutraCoisa_data() {
+    QTest::addColumn<int>("Largura");
+    QTest::addColumn<int>("Altura");
+    QTest::addColumn<bool>("Recusada");
+    QTest::addRow("3x4 room") << 3 << 4 << false;
+    QTest::addRow("4x4 room") << 4 << 4 << false;
+    QTest::addRow("4x5 hall") << 4 << 5 << true;
+    QTest::addRow("5x4 hall, turned") << 5 << 4 << true;
+    QTest::addRow("9x2 corridor") << 9 << 2 << false;
+}
+
+void TstPlantaDestinos::SalaAbertaEOutraCoisa() {
+    // One open rectangle of floor in a board of wall: a room up to 4 by 4 is kept, a hall of
+    // 4 by 5, either way round, is not.
+    QFETCH(int, Largura);
+    QFETCH(int, Altura);
+    QFETCH(bool, Recusada);
+    TGrelha Grelha(12, 12);
+    for (int Y = 0; Y < Altura; ++Y)
+        for (int X = 0; X < Largura; ++X)
+            Grelha.DefinirPiso(Grelha.Indice(2 + X, 1 + Y), pChao);
+    const TParametrosPlanta P;
+    QCOMPARE(TPlanta::TemAreaAberta(Grelha, P.FAbertaLargura, P.FAbertaAltura), Recusada);
+}
+
+void TstPlantaDestinos::UmArmazemJuntaOsDestinos_data() {
+    QTest::addColumn<int>("Quantos");
+    QTest::addRow("6 targets") << 6;
+    QTest::addRow("11 targets") << 11;
+}
+
+void TstPlantaDestinos::UmArmazemJuntaOsDestinos() {
+    // A room of 12 by 6 with two pillars: asked for a single store room, the targets are
+    // joined to each other through targets, but for the now-and-then boards whose targets
+    // are spread one by one.
+    QFETCH(int, Quantos);
+    int Juntos = 0;
+    TGrelha Grelha(14, 8);
+    for (int Y = 1; Y < 7; ++Y)
+        for (int X = 1; X < 13; ++X)
+            Grelha.DefinirPiso(Grelha.Indice(X, Y), pChao);
+    Grelha.DefinirPiso(Grelha.Indice(4, 3), pParede);
+    Grelha.DefinirPiso(Grelha.Indice(9, 4), pParede);
+    for (std::uint64_t Semente = 1; Semente <= 20; ++Semente) {
+        TGrelha Copia = Grelha;
+        TAleatorio Aleatorio(Semente);
+        QVERIFY(TDestinos::Por(Copia, Aleatorio, Quantos, Quantos));
+        const std::vector<int> Destinos = Copia.Destinos();
+        QCOMPARE(static_cast<int>(Destinos.size()), Quantos);
+        std::vector<int> Fila{Destinos[0]};
+        std::vector<std::uint8_t> Visto(static_cast<std::size_t>(Copia.Tamanho()), 0);
+        Visto[static_cast<std::size_t>(Destinos[0])] = 1;
+        for (std::size_t K = 0; K < Fila.size(); ++K)
+            for (int D = 0; D < 4; ++D) {
+                const int V = Fila[K] + Copia.Passo(D);
+                if (Copia.Piso(V) == pDestino && !Visto[static_cast<std::size_t>(V)]) {
+                    Visto[static_cast<std::size_t>(V)] = 1;
+                    Fila.push_back(V);
+                }
+            }
+        Juntos += static_cast<int>(Fila.size()) == Quantos ? 1 : 0;
+    }
+    QVERIFY2(Juntos >= 15, "the targets seldom make one store room");
 }
 
 void TstPlantaDestinos::PlantaDemasiadoPequenaParaOsDestinos() {

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <vector>
 
-bool TDestinos::Por(TGrelha& AGrelha, TAleatorio& AAleatorio, int AQuantos) {
+bool TDestinos::Por(TGrelha& AGrelha, TAleatorio& AAleatorio, int AQuantos, int AMaiorMancha) {
     // Room for the crates to leave the targets and for the keeper to walk round them.
     if (AGrelha.ContarLivres() < AQuantos * 2 + 4)
         return false;
@@ -15,7 +15,7 @@ bool TDestinos::Por(TGrelha& AGrelha, TAleatorio& AAleatorio, int AQuantos) {
         for (int K = 0; K < AQuantos; ++K)
             CrescerMancha(AGrelha, AAleatorio, 1);
     } else {
-        const int Maior = AAleatorio.Inteiro(4, 6);
+        const int Maior = AMaiorMancha > 0 ? AMaiorMancha : AAleatorio.Inteiro(4, 6);
         for (int Faltam = AQuantos; Faltam > 0;) {
             const int Mancha = Faltam <= Maior ? Faltam : AAleatorio.Inteiro(3, Maior);
             CrescerMancha(AGrelha, AAleatorio, Mancha);

@@ -10,8 +10,10 @@
 
 class TDestinos {
 public:
-    // False when the board has too little floor for the targets.
-    static bool Por(TGrelha& AGrelha, TAleatorio& AAleatorio, int AQuantos);
+    // False when the board has too little floor for the targets. AMaiorMancha: the most
+    // targets of one store room (0: four to six); now and then, whatever it says, the targets
+    // are spread one by one instead.
+    static bool Por(TGrelha& AGrelha, TAleatorio& AAleatorio, int AQuantos, int AMaiorMancha = 0);
 
     // A crate on this square could be pulled off it, with the squares around it empty: no
     // target goes where its crate could never have come from.

@@ -55,10 +55,13 @@ TParametrosPlanta ParametrosPlanta(TAleatorio& AAleatorio, int ACaixotes, double
     TParametrosPlanta P;
     P.FChaoMinimo = static_cast<int>(Alvo * 0.75);
     P.FChaoMaximo = static_cast<int>(Alvo * 1.3);
-    // The pieces keep about half their squares as floor.
-    const double Pecas = Alvo / 4.5;
-    P.FBlocosAltura = std::clamp(AAleatorio.Inteiro(2, 5), 2,
-                                 std::max(2, static_cast<int>(std::lround(std::sqrt(Pecas)))) + 1);
+    // The pieces keep a little over half their squares as floor. A board at most twice as
+    // wide as it is high: a long strip of rooms reads as a corridor.
+    const double Pecas = Alvo / 5.0;
+    const int AlturaMinima = std::max(2, static_cast<int>(std::ceil(std::sqrt(Pecas / 2))));
+    const int AlturaMaxima =
+        std::clamp(static_cast<int>(std::floor(std::sqrt(Pecas * 2))), AlturaMinima, 5);
+    P.FBlocosAltura = AAleatorio.Inteiro(AlturaMinima, AlturaMaxima);
     P.FBlocosLargura = std::clamp(static_cast<int>(std::lround(Pecas / P.FBlocosAltura)), 2, 7);
     return P;
 }
@@ -115,7 +118,7 @@ void TGeradorLugar::MedirTabuleiro(std::uint64_t ASemente, const TPedidoLugar& A
     bool Feita = false;
     for (int Tentativa = 0; Tentativa < 100 && !Feita; ++Tentativa)
         Feita = TPlanta::Criar(Aleatorio, Planta, Grelha) &&
-                TDestinos::Por(Grelha, Aleatorio, Caixotes);
+                TDestinos::Por(Grelha, Aleatorio, Caixotes, Regras.FUmArmazem ? Caixotes : 0);
     if (!Feita)
         return;
     auto Busca = std::make_unique<TBuscaPuxadas>(Grelha, ParametrosBusca(Caixotes, Regras));
@@ -284,8 +287,15 @@ TLugarGerado TGeradorLugar::GerarComPiso(const TPedidoLugar& APedido) {
         };
         while (!Candidatos.empty() && Candidatos.front().FDistancia <= Janela &&
                (Finalizacoes < Esforco.FFinalizacoes || Feitas.empty()) && Boas() < Escolhas) {
-            TCandidato Candidato = std::move(Candidatos.front());
-            Candidatos.erase(Candidatos.begin());
+            // Of those within a finite window, the one whose crates start furthest from
+            // home goes first: as hard for the solver, and more of a journey for the player.
+            auto Escolhido = Candidatos.begin();
+            for (auto It = Candidatos.begin();
+                 Janela < 1e8 && It != Candidatos.end() && It->FDistancia <= Janela; ++It)
+                if (It->FMedida.FLimite > Escolhido->FMedida.FLimite)
+                    Escolhido = It;
+            TCandidato Candidato = std::move(*Escolhido);
+            Candidatos.erase(Escolhido);
             ++Finalizacoes;
             TEscolha Escolha;
             if (Finalizar(Candidato.FNivel, Candidato.FMedida, APedido, Escolha)) {

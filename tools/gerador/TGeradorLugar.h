@@ -33,8 +33,8 @@ struct TLugarGerado {
 // looked at when none comes near the aim, the starts of each board that go to the solver,
 // and the candidates finished (proved) per place.
 struct TEsforcoGerador {
-    int FTabuleirosMinimos = 0;
-    int FTabuleirosNormais = 1;
+    int FTabuleirosMinimos = 4;
+    int FTabuleirosNormais = 16;
     int FTabuleirosMaximos = 400;
     int FInicios = 4;
     int FFinalizacoes = 2;

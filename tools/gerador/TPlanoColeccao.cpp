@@ -9,16 +9,13 @@ const std::vector<TTrecho>& TPlanoColeccao::Trechos() {
         {40, 2, 2, 3, 15},
         {250, 3, 3, 10, 60},
         {700, 4, 4, 40, 300},
-        {1150, 5, 5, 150, 1000},
-        {1600, 6, 6, 600, 3000},
-        {2050, 7, 8, 1200, 6000},
-        {2500, 8, 10, 2000, 6000},
-        {2900, 10, 13, 3000, 8000},
-        {3148, 10, 14, 4000, 10000},
-        // The last levels must be hard: a floor of effort, a budget of its own, more starts
-        // per board; a deep backward search on roomier boards, since the crates of a cramped
-        // board cannot be pulled far enough apart to make a hard start.
-        {3448, 10, 16, 30000, 60000, 30000, 100000, 12, 8, 300000, 300, 8},
+        {1150, 5, 5, 150, 1000, 50, 0, 8, 40, 300000, 100, 7.5, true},
+        {1600, 6, 6, 500, 3000, 200, 0, 8, 40, 300000, 100, 7.5, true},
+        {2050, 7, 8, 1000, 6000, 400, 0, 12, 40, 300000, 100, 7.5, true},
+        {2500, 8, 10, 2500, 8000, 1000, 0, 12, 40, 300000, 100, 7.5, true},
+        {2900, 10, 13, 4000, 12000, 2000, 0, 12, 40, 300000, 100, 7.5, true},
+        {3148, 10, 14, 6000, 20000, 3000, 0, 12, 40, 300000, 100, 7.5, true},
+        {3448, 10, 16, 30000, 80000, 30000, 100000, 12, 40, 300000, 300, 8, true},
     };
     return Tabela;
 }
@@ -71,6 +68,8 @@ std::string TPlanoColeccao::DescricaoTrecho(int APrimeiro, const TTrecho& ATrech
     if (ATrecho.FChaoPorCaixote > 0)
         N += std::snprintf(Linha + N, sizeof Linha - static_cast<std::size_t>(N),
                            ", chao por caixote %g", ATrecho.FChaoPorCaixote);
+    if (ATrecho.FUmArmazem)
+        N += std::snprintf(Linha + N, sizeof Linha - static_cast<std::size_t>(N), ", um armazem");
     return std::string(Linha) + "\n";
 }
 

@@ -27,6 +27,9 @@ struct TTrecho {
     int FNosPuxadas = 0;
     int FLarguraPuxadas = 0;
     double FChaoPorCaixote = 0; // floor squares per crate on its boards
+    // Every target in one store room, rather than in patches of four to six: the crates then
+    // start far from home, and the order they go in matters.
+    bool FUmArmazem = false;
 };
 
 struct TPedidoLugar {

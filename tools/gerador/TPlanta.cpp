@@ -13,26 +13,28 @@ struct TPeca {
     int FPeso;
 };
 
-// The pieces, "#" wall and "." floor. Corridor pieces weigh most: they are what gives a
-// board its routes; fully open and fully closed pieces weigh least.
+// The pieces, "#" wall and "." floor. Boards drawn by hand are mostly rooms, with a pillar or
+// a stub of wall here and there, joined by short corridors: open pieces weigh most, corridor
+// pieces least, since the finishing of a level (walling in what its solution leaves idle)
+// adds corridor of its own.
 constexpr TPeca Pecas[] = {
-    {{"...", "...", "..."}, 2}, // open floor
-    {{"#..", "...", "..."}, 4}, // a nub in a corner
-    {{"##.", "#..", "..."}, 4}, // a rounded corner
-    {{"###", "...", "..."}, 5}, // a wall along one side
-    {{"###", "#..", "#.."}, 5}, // the corner of a room
-    {{".#.", ".#.", "..."}, 5}, // a stub of wall
-    {{"...", ".#.", "..."}, 4}, // a pillar
-    {{"#.#", "...", "#.#"}, 3}, // a crossing
-    {{"#.#", "#.#", "#.#"}, 6}, // a straight corridor
-    {{"#.#", "#..", "###"}, 5}, // a bend in a corridor
-    {{"#.#", "...", "###"}, 5}, // a corridor meeting another
-    {{"###", "###", "###"}, 2}, // solid wall
+    {{"...", "...", "..."}, 8}, // open floor
+    {{"#..", "...", "..."}, 6}, // a nub in a corner
+    {{"##.", "#..", "..."}, 5}, // a rounded corner
+    {{"###", "...", "..."}, 6}, // a wall along one side
+    {{"###", "#..", "#.."}, 6}, // the corner of a room
+    {{".#.", ".#.", "..."}, 4}, // a stub of wall
+    {{"...", ".#.", "..."}, 6}, // a pillar
+    {{"#.#", "...", "#.#"}, 2}, // a crossing
+    {{"#.#", "#.#", "#.#"}, 2}, // a straight corridor
+    {{"#.#", "#..", "###"}, 2}, // a bend in a corridor
+    {{"#.#", "...", "###"}, 3}, // a corridor meeting another
+    {{"###", "###", "###"}, 3}, // solid wall
     {{"##.", "##.", "..."}, 3}, // a thick corner
     {{"...", "##.", "..."}, 3}, // a wall with a way round
-    {{".##", "...", "##."}, 3}, // a zigzag
-    {{"#..", "#.#", "..."}, 4}, // a door beside a pillar
-    {{"###", "...", "#.#"}, 4}, // a door below a wall
+    {{".##", "...", "##."}, 2}, // a zigzag
+    {{"#..", "#.#", "..."}, 3}, // a door beside a pillar
+    {{"###", "...", "#.#"}, 3}, // a door below a wall
     {{"..#", ".##", "..."}, 3}, // a hooked wall
 };
 
@@ -83,7 +85,8 @@ bool TPlanta::Criar(TAleatorio& AAleatorio, const TParametrosPlanta& AParametros
     GuardarMaiorRegiao(AGrelha);
     TaparBecos(AGrelha);
     const int Chao = AGrelha.ContarLivres();
-    if (Chao < AParametros.FChaoMinimo || Chao > AParametros.FChaoMaximo || TemAreaAberta(AGrelha))
+    if (Chao < AParametros.FChaoMinimo || Chao > AParametros.FChaoMaximo ||
+        TemAreaAberta(AGrelha, AParametros.FAbertaLargura, AParametros.FAbertaAltura))
         return false;
     return TMedidasForma::Medir(AGrelha).PercentagemAberto() <= AParametros.FAbertoMaximo;
 }
@@ -134,8 +137,9 @@ void TPlanta::GuardarMaiorRegiao(TGrelha& AGrelha) {
             AGrelha.DefinirPiso(I, pParede);
 }
 
-bool TPlanta::TemAreaAberta(const TGrelha& AGrelha) {
-    for (const auto& [Largura, Altura] : {std::pair{3, 4}, std::pair{4, 3}})
+bool TPlanta::TemAreaAberta(const TGrelha& AGrelha, int ALargura, int AAltura) {
+    for (const auto& [Largura, Altura] :
+         {std::pair{ALargura, AAltura}, std::pair{AAltura, ALargura}})
         for (int Y = 1; Y + Altura <= AGrelha.Altura() - 1; ++Y)
             for (int X = 1; X + Largura <= AGrelha.Largura() - 1; ++X) {
                 bool Aberta = true;

@@ -95,7 +95,7 @@ int Relatorio(const TArgumentos& AArgumentos) {
     Orcamentos.FEsforco =
         std::strtoull(AArgumentos.Valor("--orcamento-esforco", "100000").c_str(), nullptr, 10);
     Orcamentos.FOtimo =
-        std::strtoull(AArgumentos.Valor("--orcamento-otimo", "50000").c_str(), nullptr, 10);
+        std::strtoull(AArgumentos.Valor("--orcamento-otimo", "2000000").c_str(), nullptr, 10);
     const int Linhas = std::max(1, std::atoi(AArgumentos.Valor("--linhas", "2").c_str()));
     std::vector<std::pair<std::string, std::string>> Pedidos = {
         {"Kaxo", AArgumentos.Valor("--niveis")}};
@@ -191,9 +191,10 @@ bool LerDefinicoes(const TArgumentos& AArgumentos, TDefinicoesGerador& ADefinico
     auto& O = ADefinicoes.FOrcamentos;
     O.FEsforco =
         std::strtoull(AArgumentos.Valor("--orcamento-esforco", "100000").c_str(), nullptr, 10);
-    O.FOtimo = std::strtoull(AArgumentos.Valor("--orcamento-otimo", "50000").c_str(), nullptr, 10);
+    O.FOtimo =
+        std::strtoull(AArgumentos.Valor("--orcamento-otimo", "2000000").c_str(), nullptr, 10);
     O.FOtimizador =
-        std::strtoull(AArgumentos.Valor("--orcamento-otimizador", "30000").c_str(), nullptr, 10);
+        std::strtoull(AArgumentos.Valor("--orcamento-otimizador", "200000").c_str(), nullptr, 10);
     O.FBytes = static_cast<std::size_t>(
                    std::strtoull(AArgumentos.Valor("--memoria", "768").c_str(), nullptr, 10))
                << 20;
