@@ -134,7 +134,8 @@ void TBuscaPuxadas::Expandir(int ANo, std::vector<int>& AProxima) {
     std::vector<std::uint16_t> Filho = Pai;
     for (int K = 0; K < FN; ++K)
         FOcupado[Pai[K]] = 1;
-    FRegiao.Preencher(FGrelha, FOcupado, FJogador[static_cast<std::size_t>(ANo)]);
+    FCortes.Construir(FGrelha, FOcupado);
+    const int Jogador = FJogador[static_cast<std::size_t>(ANo)];
     const int Profundidade = FProfundidade[static_cast<std::size_t>(ANo)] + 1;
     for (int K = 0; K < FN && static_cast<int>(FChaves.size()) < FParametros.FMaxNos; ++K) {
         const int Caixote = Pai[K];
@@ -143,20 +144,15 @@ void TBuscaPuxadas::Expandir(int ANo, std::vector<int>& AProxima) {
             const int Passo = FGrelha.Passo(D);
             const int Onde = Caixote - Passo;
             const int Atras = Onde - Passo;
-            if (!FRegiao.Alcancado(Onde) || !FGrelha.Livre(Atras) ||
-                FOcupado[static_cast<std::size_t>(Atras)])
+            if (!FCortes.Livre(Onde) || !FCortes.MesmaRegiao(Onde, Jogador) ||
+                !FCortes.Livre(Atras))
                 continue;
-            FOcupado[static_cast<std::size_t>(Caixote)] = 0;
-            FOcupado[static_cast<std::size_t>(Onde)] = 1;
-            FRegiaoFilho.Preencher(FGrelha, FOcupado, Atras);
-            FOcupado[static_cast<std::size_t>(Onde)] = 0;
-            FOcupado[static_cast<std::size_t>(Caixote)] = 1;
             Filho[static_cast<std::size_t>(K)] = static_cast<std::uint16_t>(Onde);
             std::vector<std::uint16_t> Ordenado = Filho;
             std::sort(Ordenado.begin(), Ordenado.end());
             Filho[static_cast<std::size_t>(K)] = static_cast<std::uint16_t>(Caixote);
             if (static_cast<int>(FChaves.size()) < FParametros.FMaxNos &&
-                Inserir(Ordenado, FRegiaoFilho.Minimo(), Profundidade))
+                Inserir(Ordenado, FCortes.RegiaoDepoisDePuxar(Caixote, Onde, Atras), Profundidade))
                 AProxima.push_back(static_cast<int>(FChaves.size()) - 1);
         }
     }

@@ -10,6 +10,7 @@
 // The starts it offers come from the deepest layers; the solver then says which are hard.
 
 #include "TAleatorio.h"
+#include "TCortesRegiao.h"
 #include "TGrelha.h"
 #include "TInundacao.h"
 
@@ -96,5 +97,5 @@ private:
     std::vector<std::int32_t> FTabela;
     std::vector<std::uint8_t> FOcupado;
     TInundacao FRegiao;
-    TInundacao FRegiaoFilho;
+    TCortesRegiao FCortes;
 };

@@ -4,19 +4,6 @@ TGrelha::TGrelha(int ALargura, int AAltura)
     : FLargura(ALargura), FAltura(AAltura),
       FPisos(static_cast<std::size_t>(ALargura * AAltura), pParede) {}
 
-int TGrelha::Passo(int ADirecao) const {
-    switch (ADirecao) {
-    case 0:
-        return -FLargura;
-    case 1:
-        return FLargura;
-    case 2:
-        return -1;
-    default:
-        return 1;
-    }
-}
-
 bool TGrelha::NaBorda(int AIndice) const {
     const int X = Coluna(AIndice);
     const int Y = Linha(AIndice);

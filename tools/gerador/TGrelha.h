@@ -25,7 +25,10 @@ public:
     int Indice(int X, int Y) const { return Y * FLargura + X; }
     int Coluna(int AIndice) const { return AIndice % FLargura; }
     int Linha(int AIndice) const { return AIndice / FLargura; }
-    int Passo(int ADirecao) const;
+    // The step to the next square in a direction, in the order of LetrasGrelha.
+    int Passo(int ADirecao) const {
+        return ADirecao == 0 ? -FLargura : ADirecao == 1 ? FLargura : ADirecao == 2 ? -1 : 1;
+    }
 
     TPiso Piso(int AIndice) const { return FPisos[AIndice]; }
     void DefinirPiso(int AIndice, TPiso APiso) { FPisos[AIndice] = APiso; }
