@@ -93,10 +93,15 @@ int TOrdemEnchimento::Retiravel(const std::vector<std::uint8_t>& ACheio,
         return -1;
     std::stable_sort(FCandidatos.begin(), FCandidatos.end(),
                      [](const auto& A, const auto& B) { return A.first < B.first; });
+    // Once the limits stop a flood, every later candidate would flood again before
+    // seeing them: the order is cut short here instead.
     if (FSaida)
-        for (const auto& [Distancia, Destino] : FCandidatos)
+        for (const auto& [Distancia, Destino] : FCandidatos) {
+            if (FLimites != nullptr && FLimites->Parar())
+                break;
             if (Sai(Destino, ACheio))
                 return Destino;
+        }
     return FCandidatos.front().second;
 }
 
