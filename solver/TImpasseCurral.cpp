@@ -8,6 +8,9 @@ TImpasseCurral::TImpasseCurral(const TTabuleiroSolver& ATabuleiro, std::size_t A
       FOrcamento(AOrcamento) {
     const auto N = static_cast<std::size_t>(ATabuleiro.NumCasas());
     FOcupada.assign(N, 0);
+    FBloqueada.assign(N, 0);
+    for (TCasa Casa = 0; Casa < ATabuleiro.NumCasas(); ++Casa)
+        FBloqueada[static_cast<std::size_t>(Casa)] = ATabuleiro.Parede(Casa) ? 1 : 0;
     FVisita.assign(N, 0);
     FVisitaPai.assign(N, 0);
     FFila.reserve(N);
@@ -17,23 +20,29 @@ bool TImpasseCurral::Perdido(const std::vector<TCasa>& ABarreira,
                              const std::vector<std::uint8_t>& AOcupada, TCasa AJogador,
                              const std::vector<std::uint32_t>& AArea, std::uint32_t AMarcaArea) {
     Escolher(ABarreira, AOcupada);
+    FChave.clear();
     for (const TCasa Casa : FCaixotes)
-        FOcupada[Casa] = 1;
+        FChave.push_back(static_cast<char16_t>(Casa));
+    std::sort(FChave.begin(), FChave.end());
+    TAtalho& Atalho = FAtalhos[DispersarAtalho(AJogador) & (FAtalhos.size() - 1)];
+    if (!FSoInundacoes && Atalho.Veredicto != nullptr && Atalho.Jogador == AJogador &&
+        Atalho.Veredicto->first.size() == FChave.size() + 1 &&
+        std::equal(FChave.begin(), FChave.end(), Atalho.Veredicto->first.begin()))
+        return Atalho.Veredicto->second;
+    for (const TCasa Casa : FCaixotes)
+        Ocupar(Casa);
     bool Entra = false;
-    const TCasa Jogador = Alcancar(AJogador, AArea, AMarcaArea, Entra);
+    const TCasa Jogador = Alcancar(AJogador, AArea, AMarcaArea, Entra, false);
     for (const TCasa Casa : FCaixotes)
-        FOcupada[Casa] = 0;
-    std::u16string Chave;
-    for (const TCasa Casa : FCaixotes)
-        Chave.push_back(static_cast<char16_t>(Casa));
-    std::sort(Chave.begin(), Chave.end());
-    Chave.push_back(static_cast<char16_t>(Jogador));
-    if (const auto Visto = FVeredictos.find(Chave); Visto != FVeredictos.end())
+        Libertar(Casa);
+    FChave.push_back(static_cast<char16_t>(Jogador));
+    if (const auto Visto = FVeredictos.find(FChave); Visto != FVeredictos.end()) {
+        Atalho = {&*Visto, static_cast<std::uint16_t>(AJogador)};
         return Visto->second;
-    FPosicoes.clear();
-    FVistas.clear();
-    FPosicoes.push_back(Chave);
-    FVistas.insert(Chave);
+    }
+    FPosicoes.assign(FChave.begin(), FChave.end());
+    FVistas.Comecar(FChave.size());
+    FVistas.Inserir(FPosicoes, 0);
     bool Arrumado = true;
     for (const TCasa Casa : FCaixotes)
         Arrumado = Arrumado && FTabuleiro.Destino(Casa);
@@ -41,13 +50,27 @@ bool TImpasseCurral::Perdido(const std::vector<TCasa>& ABarreira,
     const bool Resultado = !Entra && !Arrumado && Procurar(AArea, AMarcaArea);
     if (FCortada)
         return false;
+    // The key kept is grown square by square, as it always was: its block, and with
+    // it how many verdicts fit, stays what it was.
+    std::u16string Guardada;
+    for (const char16_t Casa : FChave)
+        Guardada.push_back(Casa);
     // A hash node, its bucket and the key's own block, counted generously.
-    const std::size_t Custo = 96 + Chave.capacity() * sizeof(char16_t);
+    const std::size_t Custo = 96 + Guardada.capacity() * sizeof(char16_t);
     if (FVeredictos.size() < MaxMemoria && FBytes + Custo <= FMaxBytes) {
         FBytes += Custo;
-        FVeredictos.emplace(std::move(Chave), Resultado);
+        const auto Novo = FVeredictos.emplace(std::move(Guardada), Resultado).first;
+        Atalho = {&*Novo, static_cast<std::uint16_t>(AJogador)};
     }
     return Resultado;
+}
+
+// The crates of FChave, sorted, with the keeper's square as given.
+std::size_t TImpasseCurral::DispersarAtalho(TCasa AJogador) const {
+    std::uint64_t H = 0x9E3779B97F4A7C15ull ^ static_cast<std::uint64_t>(AJogador);
+    for (const char16_t Casa : FChave)
+        H = (H ^ Casa) * 0x100000001B3ull;
+    return static_cast<std::size_t>(H ^ (H >> 31));
 }
 
 // The barrier and every crate among the eight squares around a barrier crate.
@@ -74,83 +97,169 @@ void TImpasseCurral::Escolher(const std::vector<TCasa>& ABarreira,
         FOcupada[Casa] = 0;
 }
 
-// Breadth first from FPosicoes[0]; true only when every position reachable was
-// seen and none had all its crates on targets.
+// Breadth first from the first position of FPosicoes, whose region FVisita holds
+// under the mark FMarca; true only when every position reachable was seen and none
+// had all its crates on targets.
 bool TImpasseCurral::Procurar(const std::vector<std::uint32_t>& AArea, std::uint32_t AMarcaArea) {
-    std::u16string Filho;
-    for (std::size_t I = 0; I < FPosicoes.size(); ++I) {
-        if (FPosicoes.size() > FOrcamento)
+    const std::size_t N = FCaixotes.size();
+    const std::size_t Passo = N + 1;
+    FPosicao.resize(Passo);
+    for (std::size_t I = 0; I * Passo < FPosicoes.size(); ++I) {
+        if (FPosicoes.size() / Passo > FOrcamento)
             return false;
         if (FLimites != nullptr && FLimites->Parar()) {
             FCortada = true;
             return false;
         }
-        const std::u16string Posicao = FPosicoes[I];
-        const std::size_t N = Posicao.size() - 1;
+        // A copy: the children go on the end of the same store, which may move.
+        std::copy_n(FPosicoes.begin() + static_cast<std::ptrdiff_t>(I * Passo), Passo,
+                    FPosicao.begin());
         for (std::size_t K = 0; K < N; ++K)
-            FOcupada[Posicao[K]] = 1;
+            Ocupar(FPosicao[K]);
+        // The first position's region is the one Perdido has just flooded.
         bool Entra = false;
-        Alcancar(Posicao[N], AArea, AMarcaArea, Entra);
+        if (I > 0)
+            Alcancar(FPosicao[N], AArea, AMarcaArea, Entra, false);
+        const TRegiao Pai = FRegiao;
         // The children's regions are flooded into the other array.
         FVisitaPai.swap(FVisita);
         const std::uint32_t Regiao = FMarca;
         bool Aberto = false;
         for (std::size_t K = 0; K < N && !Aberto; ++K) {
-            const TCasa Casa = Posicao[K];
+            const TCasa Casa = FPosicao[K];
             for (int D = 0; D < 4 && !Aberto; ++D) {
-                const TCasa Passo = FTabuleiro.Deslocamento(D);
-                const TCasa Para = Casa + Passo;
-                if (FVisitaPai[Casa - Passo] != Regiao || FTabuleiro.Parede(Para) ||
-                    FOcupada[Para] || FTabuleiro.Morta(Para))
+                const TCasa Desvio = FTabuleiro.Deslocamento(D);
+                const TCasa Para = Casa + Desvio;
+                if (FVisitaPai[Casa - Desvio] != Regiao || FBloqueada[Para] ||
+                    FTabuleiro.Morta(Para))
                     continue;
-                FOcupada[Casa] = 0;
-                FOcupada[Para] = 1;
+                Libertar(Casa);
+                Ocupar(Para);
                 bool Arrumado = true;
                 for (std::size_t J = 0; J < N; ++J) {
-                    const TCasa Outro = J == K ? Para : static_cast<TCasa>(Posicao[J]);
+                    const TCasa Outro = J == K ? Para : static_cast<TCasa>(FPosicao[J]);
                     Arrumado = Arrumado && FTabuleiro.Destino(Outro);
                 }
                 if (!FCongelamento.Perdida(Para, FOcupada)) {
-                    Filho = Posicao;
-                    Filho[K] = static_cast<char16_t>(Para);
-                    std::sort(Filho.begin(), Filho.begin() + static_cast<std::ptrdiff_t>(N));
-                    bool EntraFilho = false;
-                    Filho[N] = static_cast<char16_t>(Alcancar(Casa, AArea, AMarcaArea, EntraFilho));
-                    Aberto = Arrumado || EntraFilho;
-                    if (!Aberto && FVistas.insert(Filho).second)
-                        FPosicoes.push_back(Filho);
+                    // Every crate on a target, or the keeper into the corral, ends the
+                    // search: the child's region is then of no use beyond that.
+                    bool EntraFilho = Arrumado;
+                    TCasa Jogador = Casa;
+                    if (!Arrumado && !RegiaoDoFilho(Casa, Para, Regiao, Pai, AArea, AMarcaArea,
+                                                    Jogador, EntraFilho))
+                        Jogador = Alcancar(Casa, AArea, AMarcaArea, EntraFilho, true);
+                    Aberto = EntraFilho;
+                    if (!Aberto) {
+                        const std::size_t Inicio = FPosicoes.size();
+                        FPosicoes.insert(FPosicoes.end(), FPosicao.begin(), FPosicao.end());
+                        const auto Filho = FPosicoes.begin() + static_cast<std::ptrdiff_t>(Inicio);
+                        Filho[static_cast<std::ptrdiff_t>(K)] = static_cast<std::uint16_t>(Para);
+                        std::sort(Filho, Filho + static_cast<std::ptrdiff_t>(N));
+                        Filho[static_cast<std::ptrdiff_t>(N)] = static_cast<std::uint16_t>(Jogador);
+                        if (!FVistas.Inserir(FPosicoes, Inicio))
+                            FPosicoes.resize(Inicio);
+                    }
                 }
-                FOcupada[Para] = 0;
-                FOcupada[Casa] = 1;
+                Libertar(Para);
+                Ocupar(Casa);
             }
         }
         FVisitaPai.swap(FVisita);
         for (std::size_t K = 0; K < N; ++K)
-            FOcupada[Posicao[K]] = 0;
+            Libertar(FPosicao[K]);
         if (Aberto)
             return false;
     }
     return true;
 }
 
+// The lowest square of the keeper's region from ADe, and in AEntra whether the region
+// touches the corral. With AParaAoEntrar the flood ends as soon as it does: the
+// caller then needs nothing more.
 TCasa TImpasseCurral::Alcancar(TCasa ADe, const std::vector<std::uint32_t>& AArea,
-                               std::uint32_t AMarcaArea, bool& AEntra) {
+                               std::uint32_t AMarcaArea, bool& AEntra, bool AParaAoEntrar) {
     ++FMarca;
     FFila.clear();
     FFila.push_back(ADe);
     FVisita[ADe] = FMarca;
-    TCasa Menor = ADe;
+    TRegiao Regiao{ADe, NenhumaCasa};
+    const auto Deslocamentos = FTabuleiro.Deslocamentos();
     for (std::size_t I = 0; I < FFila.size(); ++I) {
         const TCasa Casa = FFila[I];
-        Menor = std::min(Menor, Casa);
-        AEntra = AEntra || AArea[Casa] == AMarcaArea;
-        for (int D = 0; D < 4; ++D) {
-            const TCasa Vizinha = Casa + FTabuleiro.Deslocamento(D);
-            if (FVisita[Vizinha] == FMarca || FTabuleiro.Parede(Vizinha) || FOcupada[Vizinha])
+        if (Casa < Regiao.Menor) {
+            Regiao.Segunda = Regiao.Menor;
+            Regiao.Menor = Casa;
+        } else if (Casa != Regiao.Menor && Casa < Regiao.Segunda) {
+            Regiao.Segunda = Casa;
+        }
+        if (AArea[Casa] == AMarcaArea) {
+            AEntra = true;
+            if (AParaAoEntrar)
+                return Regiao.Menor;
+        }
+        for (const TCasa Desvio : Deslocamentos) {
+            const TCasa Vizinha = Casa + Desvio;
+            if (FVisita[Vizinha] == FMarca || FBloqueada[Vizinha])
                 continue;
             FVisita[Vizinha] = FMarca;
             FFila.push_back(Vizinha);
         }
     }
-    return Menor;
+    FRegiao = Regiao;
+    return Regiao.Menor;
+}
+
+// The keeper's region after the crate on ACasa went to APara, without a flood, where
+// the parent's region APai (marked ARegiao in FVisitaPai) tells it: APara was in it
+// and did not hold it together, and every other free square beside ACasa is in it.
+// The child's region is then the parent's less APara, with ACasa. False when that
+// cannot be told from here.
+bool TImpasseCurral::RegiaoDoFilho(TCasa ACasa, TCasa APara, std::uint32_t ARegiao,
+                                   const TRegiao& APai, const std::vector<std::uint32_t>& AArea,
+                                   std::uint32_t AMarcaArea, TCasa& AJogador, bool& AEntra) const {
+    if (FSoInundacoes || FVisitaPai[APara] != ARegiao)
+        return false;
+    for (const TCasa Desvio : FTabuleiro.Deslocamentos()) {
+        const TCasa Vizinha = ACasa + Desvio;
+        if (!FBloqueada[Vizinha] && FVisitaPai[Vizinha] != ARegiao)
+            return false;
+    }
+    // The free squares around APara (ACasa held a crate in the parent), in order
+    // round it: those beside APara stay joined without it when one run holds them all.
+    const TCasa Linha = FTabuleiro.Deslocamento(1);
+    const TCasa Coluna = FTabuleiro.Deslocamento(3);
+    const TCasa Anel[8] = {-Linha - Coluna, -Linha, -Linha + Coluna, Coluna,
+                           Linha + Coluna,  Linha,  Linha - Coluna,  -Coluna};
+    bool Livre[8];
+    int Inicio = -1;
+    for (int I = 0; I < 8; ++I) {
+        const TCasa Casa = APara + Anel[I];
+        Livre[I] = Casa != ACasa && !FBloqueada[Casa];
+        if (!Livre[I])
+            Inicio = I;
+    }
+    if (Inicio >= 0) {
+        int Sequencias = 0;
+        bool Dentro = false;
+        bool Conta = false;
+        for (int Passo = 1; Passo <= 8; ++Passo) {
+            const int I = (Inicio + Passo) % 8;
+            if (Livre[I]) {
+                Dentro = true;
+                Conta = Conta || I % 2 == 1;
+                continue;
+            }
+            if (Dentro && Conta)
+                ++Sequencias;
+            Dentro = false;
+            Conta = false;
+        }
+        if (Sequencias > 1)
+            return false;
+    }
+    AJogador = std::min(APara == APai.Menor ? APai.Segunda : APai.Menor, ACasa);
+    // A parent's region never touches the corral (that ends the search), so only the
+    // square the crate left can.
+    AEntra = AArea[ACasa] == AMarcaArea;
+    return true;
 }

@@ -15,13 +15,13 @@
 #pragma once
 
 #include "TCongelamento.h"
+#include "TConjuntoPosicoes.h"
 #include "TLimitesBusca.h"
 #include "TTabuleiroSolver.h"
 
 #include <cstdint>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 class TImpasseCurral {
@@ -39,6 +39,10 @@ public:
     bool Perdido(const std::vector<TCasa>& ABarreira, const std::vector<std::uint8_t>& AOcupada,
                  TCasa AJogador, const std::vector<std::uint32_t>& AArea, std::uint32_t AMarcaArea);
 
+    // Every question answered the long way, with a flood for every region: the
+    // checks compare the short ways with it.
+    void SoInundacoes() { FSoInundacoes = true; }
+
     // Bytes the remembered verdicts may take; none are kept until this is set.
     void LimitarMemoria(std::size_t ABytes) { FMaxBytes = ABytes; }
 
@@ -46,29 +50,66 @@ public:
     static constexpr std::size_t Orcamento = 500;
     // Verdicts remembered at most, so that the memory they take stays small.
     static constexpr std::size_t MaxMemoria = 1u << 17;
+    // Slots of the shortcut to the verdicts (16 bytes each, within what the callers
+    // keep beside the verdicts' bytes).
+    static constexpr std::size_t NumAtalhos = 1u << 13;
 
 private:
     void Escolher(const std::vector<TCasa>& ABarreira, const std::vector<std::uint8_t>& AOcupada);
     // Lowest square of the keeper's region with the crates in FOcupada; true when
     // the region touches the corral.
     TCasa Alcancar(TCasa ADe, const std::vector<std::uint32_t>& AArea, std::uint32_t AMarcaArea,
-                   bool& AEntra);
+                   bool& AEntra, bool AParaAoEntrar);
+    void Ocupar(TCasa ACasa) {
+        FOcupada[ACasa] = 1;
+        FBloqueada[ACasa] = 1;
+    }
+    void Libertar(TCasa ACasa) {
+        FOcupada[ACasa] = 0;
+        FBloqueada[ACasa] = 0;
+    }
     bool Procurar(const std::vector<std::uint32_t>& AArea, std::uint32_t AMarcaArea);
+    // What a child's region needs of its parent's: its two lowest squares.
+    struct TRegiao {
+        TCasa Menor;
+        TCasa Segunda;
+    };
+    static constexpr TCasa NenhumaCasa = 0x7FFFFFFF;
+    bool RegiaoDoFilho(TCasa ACasa, TCasa APara, std::uint32_t ARegiao, const TRegiao& APai,
+                       const std::vector<std::uint32_t>& AArea, std::uint32_t AMarcaArea,
+                       TCasa& AJogador, bool& AEntra) const;
+    std::size_t DispersarAtalho(TCasa AJogador) const;
 
     const TTabuleiroSolver& FTabuleiro;
     TLimitesBusca* FLimites;
     bool FCortada = false;
+    bool FSoInundacoes = false;
     TCongelamento FCongelamento;
     std::vector<std::uint8_t> FOcupada;
+    std::vector<std::uint8_t> FBloqueada; // walls and the crates of FOcupada: one look per step
     std::vector<std::uint32_t> FVisita;
     std::vector<std::uint32_t> FVisitaPai; // the region of the position being expanded
     std::uint32_t FMarca = 0;
+    TRegiao FRegiao{}; // of the last flood that went to its end
     std::vector<TCasa> FFila;
     std::vector<TCasa> FCaixotes; // the crates of the small search
-    // One position: the sorted crate squares, then the keeper's lowest square.
-    std::vector<std::u16string> FPosicoes;
-    std::unordered_set<std::u16string> FVistas;
+    // The small search's positions one after another, each the sorted crate squares,
+    // then the keeper's lowest square.
+    std::vector<std::uint16_t> FPosicoes;
+    std::vector<std::uint16_t> FPosicao; // the one being expanded
+    TConjuntoPosicoes FVistas;
     std::unordered_map<std::u16string, bool> FVeredictos;
+    // The verdicts again by the crates and the keeper's square as given, which the
+    // callers name the same way every time: the same question, known without the
+    // flood that finds the region's lowest square. Only verdicts kept in FVeredictos,
+    // whose nodes never move, are pointed to, so an answer from here is the one that
+    // the flood and FVeredictos would give.
+    struct TAtalho {
+        const std::pair<const std::u16string, bool>* Veredicto = nullptr;
+        std::uint16_t Jogador = 0;
+    };
+    std::vector<TAtalho> FAtalhos = std::vector<TAtalho>(NumAtalhos);
+    std::u16string FChave;  // the crates of the question, sorted, then the keeper's lowest square
     std::size_t FBytes = 0; // taken by FVeredictos, by a generous count
     std::size_t FMaxBytes = 0;
     std::size_t FOrcamento;

@@ -38,6 +38,7 @@ public:
     int Altura() const { return FAltura; }
     int NumCasas() const { return FLargura * FAltura; }
     TCasa Deslocamento(int ADirecao) const { return FDeslocamentos[ADirecao]; }
+    const std::array<TCasa, 4>& Deslocamentos() const { return FDeslocamentos; }
     bool Parede(TCasa ACasa) const { return FParede[ACasa] != 0; }
     bool Destino(TCasa ACasa) const { return FIndiceDestino[ACasa] >= 0; }
     // A crate on a dead square can never reach any target.
