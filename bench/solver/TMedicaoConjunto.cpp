@@ -1,6 +1,7 @@
 #include "TMedicaoConjunto.h"
 
 #include "Mediana.h"
+#include "TLibertador.h"
 #include "TSimuladorSolver.h"
 #include "TSolver.h"
 
@@ -8,14 +9,23 @@
 #include <atomic>
 #include <cstdio>
 #include <fstream>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <mutex>
 #include <string>
 #include <thread>
 
 namespace {
 // The process's peak of resident memory is set back to what it holds now, so
-// that the next reading is the peak of one level alone (Linux only).
+// that the next reading is the peak of one level alone (Linux only). The last
+// level's tables are freed first, and the allocator's free pages given back:
+// else the next level's peak counted what was still resident of the last one's.
 void ZerarPicoProcesso() {
+    TLibertador::Esperar();
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
     std::ofstream("/proc/self/clear_refs") << "5";
 }
 
