@@ -134,7 +134,6 @@ int TEmparelhamento::Hungaro(const TCasa* ACaixotes, int ANum) {
     FPai.LinhaDe.assign(FM + 1, 0);
     FCaminho.assign(FM + 1, 0);
     FMinV.resize(FM + 1);
-    FUsada.resize(FM + 1);
     FCortada = false;
     for (int I = 1; I <= FN; ++I) {
         if (FLimites != nullptr && FLimites->Parar()) {
@@ -147,7 +146,9 @@ int TEmparelhamento::Hungaro(const TCasa* ACaixotes, int ANum) {
 }
 
 // One shortest augmenting path from the unassigned row ALinha, keeping the
-// reduced costs non-negative and the assigned pairs at zero.
+// reduced costs non-negative and the assigned pairs at zero. The columns not yet
+// on the path are kept in a list, in order, so that each step looks only at them
+// and picks the same column as a scan of all would (the first of the lowest).
 void TEmparelhamento::Aumentar(int ALinha, TEstado& AEstado) {
     int* U = AEstado.U.data();
     int* V = AEstado.V.data();
@@ -155,35 +156,37 @@ void TEmparelhamento::Aumentar(int ALinha, TEstado& AEstado) {
     LinhaDe[0] = ALinha;
     int J0 = 0;
     std::fill(FMinV.begin(), FMinV.end(), LimiteInfinito);
-    std::fill(FUsada.begin(), FUsada.end(), 0);
+    FLivres.resize(static_cast<std::size_t>(FM));
+    for (int J = 1; J <= FM; ++J)
+        FLivres[static_cast<std::size_t>(J - 1)] = J;
+    FUsadas.assign(1, 0);
     do {
-        FUsada[J0] = 1;
         const int I0 = LinhaDe[J0];
         const int* Linha = &FCusto[static_cast<std::size_t>(I0 - 1) * FM];
+        const int UI0 = U[I0];
         int Delta = LimiteInfinito;
-        int J1 = 0;
-        for (int J = 1; J <= FM; ++J) {
-            if (FUsada[J])
-                continue;
-            const int Reduzido = Linha[J - 1] - U[I0] - V[J];
+        std::size_t Escolhida = 0;
+        for (std::size_t P = 0; P < FLivres.size(); ++P) {
+            const int J = FLivres[P];
+            const int Reduzido = Linha[J - 1] - UI0 - V[J];
             if (Reduzido < FMinV[J]) {
                 FMinV[J] = Reduzido;
                 FCaminho[J] = J0;
             }
             if (FMinV[J] < Delta) {
                 Delta = FMinV[J];
-                J1 = J;
+                Escolhida = P;
             }
         }
-        for (int J = 0; J <= FM; ++J) {
-            if (FUsada[J]) {
-                U[LinhaDe[J]] += Delta;
-                V[J] -= Delta;
-            } else {
-                FMinV[J] -= Delta;
-            }
+        for (const int J : FUsadas) {
+            U[LinhaDe[J]] += Delta;
+            V[J] -= Delta;
         }
-        J0 = J1;
+        for (const int J : FLivres)
+            FMinV[J] -= Delta;
+        J0 = FLivres[Escolhida];
+        FLivres.erase(FLivres.begin() + static_cast<std::ptrdiff_t>(Escolhida));
+        FUsadas.push_back(J0);
     } while (LinhaDe[J0] != 0);
     do {
         const int J1 = FCaminho[J0];

@@ -72,7 +72,8 @@ private:
     bool FIncremental = false;
     std::vector<TCasa> FCasas; // the prepared crates, for the sum fallback
     std::vector<int> FCusto, FMinV, FCaminho, FLinhaGuardada;
-    std::vector<std::uint8_t> FUsada;
+    std::vector<int> FLivres; // columns not yet on the augmenting path, in order
+    std::vector<int> FUsadas; // columns on it
     TEstado FPai;
     TEstado FFilho;
     std::vector<int> FColunaDe; // the prepared assignment: target column of each row

@@ -1,5 +1,6 @@
-// The bound of a position with one crate moved, as the search asks for it from a
-// prepared parent, agrees with the whole assignment worked out from scratch.
+// The whole assignment is the cheapest of all the ways to give each crate its own
+// target, tried one by one; the bound of a position with one crate moved, as the
+// search asks for it from a prepared parent, agrees with the whole assignment.
 
 #include "TEmparelhamento.h"
 
@@ -13,9 +14,52 @@ class TTesteEmparelhamento : public QObject {
     Q_OBJECT
 
 private slots:
+    void CompletoIgualAoMelhorDeTodos_data() { MovidoIgualAoCompleto_data(); }
+    void CompletoIgualAoMelhorDeTodos();
     void MovidoIgualAoCompleto_data();
     void MovidoIgualAoCompleto();
 };
+
+namespace {
+// The cheapest assignment by trying every ordered choice of ACaixotes.size() targets.
+int MelhorDeTodos(const TTabuleiroSolver& ATabuleiro, const std::vector<TCasa>& ACaixotes) {
+    std::vector<int> Destinos(ATabuleiro.Destinos().size());
+    for (std::size_t D = 0; D < Destinos.size(); ++D)
+        Destinos[D] = static_cast<int>(D);
+    int Melhor = LimiteInfinito;
+    do {
+        int Soma = 0;
+        for (std::size_t K = 0; K < ACaixotes.size() && Soma != LimiteInfinito; ++K) {
+            const std::uint16_t D = ATabuleiro.Distancia(Destinos[K], ACaixotes[K]);
+            Soma = D == DistanciaInfinita ? LimiteInfinito : Soma + D;
+        }
+        Melhor = std::min(Melhor, Soma);
+    } while (std::next_permutation(Destinos.begin(), Destinos.end()));
+    return Melhor;
+}
+} // namespace
+
+void TTesteEmparelhamento::CompletoIgualAoMelhorDeTodos() {
+    QFETCH(std::vector<std::string>, Linhas);
+    QFETCH(int, Caixotes);
+    TTabuleiroSolver Tabuleiro;
+    Tabuleiro.Carregar(Linhas);
+    std::vector<TCasa> Livres;
+    for (TCasa C = 0; C < Tabuleiro.NumCasas(); ++C)
+        if (!Tabuleiro.Parede(C) && !Tabuleiro.Morta(C)) // mostly boards with an answer
+            Livres.push_back(C);
+    TEmparelhamento Emparelhamento(Tabuleiro);
+    std::mt19937 Gerador(5);
+    int Finitos = 0;
+    for (int Ensaio = 0; Ensaio < 200; ++Ensaio) {
+        std::shuffle(Livres.begin(), Livres.end(), Gerador);
+        const std::vector<TCasa> Posicao(Livres.begin(), Livres.begin() + Caixotes);
+        const int Esperado = MelhorDeTodos(Tabuleiro, Posicao);
+        QCOMPARE(Emparelhamento.LimiteInferior(Posicao.data(), Caixotes), Esperado);
+        Finitos += Esperado != LimiteInfinito;
+    }
+    QVERIFY(Finitos > 0);
+}
 
 void TTesteEmparelhamento::MovidoIgualAoCompleto_data() {
     QTest::addColumn<std::vector<std::string>>("Linhas");
