@@ -1,0 +1,160 @@
+// The free squares of a grid as a graph, cut by one depth-first search into the pieces
+// that fall apart when one square is filled. After one pass it answers at once, for a
+// crate put on any free square S: how many regions its own region becomes, and which
+// squares of that region stay joined, each piece named by its lowest square.
+//
+// Undirected depth-first search has no cross edges, so when S is filled a child subtree
+// of S whose lowest back edge reaches no higher than S is cut off whole; everything else
+// of S's region stays one piece, "the rest".
+//
+// The solver's board and the generator's grid both number their squares row by row, so
+// four fixed steps give the neighbours. The free test is a template parameter because
+// the search asks it for every neighbour of every square, on both callers' hot paths.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <limits>
+#include <utility>
+#include <vector>
+
+class TCortesLivres {
+public:
+    static constexpr int Nenhum = std::numeric_limits<int>::max();
+
+    // ALivre(Quadrado) tells the free squares; every step from a free square must stay
+    // on the grid, as it does where walls close the grid all round.
+    template <typename TLivre>
+    void Construir(int ANumQuadrados, const std::array<int, 4>& APassos, const TLivre& ALivre);
+
+    int Regioes() const { return FRegioes; }
+    bool Livre(int AQuadrado) const { return FOrdem[Indice(AQuadrado)] != 0; }
+    // For free squares only.
+    bool MesmaRegiao(int A, int B) const {
+        return FInicioRegiao[Indice(A)] == FInicioRegiao[Indice(B)];
+    }
+    int MenorDaRegiao(int AQuadrado) const { return FMenorDesde[FInicioRegiao[Indice(AQuadrado)]]; }
+
+    // Regions of the grid once the free square AS is filled.
+    int RegioesSem(int AS) const;
+    // The lowest square of the piece that AX, a free square of AS's region other than AS,
+    // falls in when AS is filled; two squares share a piece exactly when this agrees.
+    int Peca(int AS, int AX) const;
+
+private:
+    static std::size_t Indice(int AQuadrado) { return static_cast<std::size_t>(AQuadrado); }
+    void Preparar(int ANumQuadrados, const std::array<int, 4>& APassos);
+    void Descobrir(int AQuadrado, int APai);
+    void FecharRegiao(std::uint32_t AInicio);
+    bool FilhoDe(int AFilho, int AS) const;
+    int Resto(int AS) const;
+
+    std::array<int, 4> FPassos{};
+    int FRegioes = 0;
+    std::uint32_t FContador = 0;
+    std::vector<std::uint32_t> FOrdem;   // discovery number, from 1; 0 for squares not free
+    std::vector<std::uint32_t> FBaixo;   // lowest discovery number reachable by one back edge
+    std::vector<std::uint32_t> FTamanho; // squares in the subtree
+    std::vector<int> FMenor;             // lowest square in the subtree
+    std::vector<int> FPai;
+    std::vector<std::uint32_t> FInicioRegiao; // discovery number of the region's root
+    std::vector<std::uint32_t> FFimRegiao;    // last discovery number of the region
+    // By discovery number: the lowest square from the region's root up to it, and from it
+    // to the region's end.
+    std::vector<int> FMenorAte;
+    std::vector<int> FMenorDesde;
+    std::vector<int> FQuadradoDe;
+    std::vector<std::pair<int, int>> FPilha; // square and the next direction to try
+};
+
+template <typename TLivre>
+void TCortesLivres::Construir(int ANumQuadrados, const std::array<int, 4>& APassos,
+                              const TLivre& ALivre) {
+    Preparar(ANumQuadrados, APassos);
+    for (int Raiz = 0; Raiz < ANumQuadrados; ++Raiz) {
+        if (!ALivre(Raiz) || FOrdem[Indice(Raiz)] != 0)
+            continue;
+        ++FRegioes;
+        const std::uint32_t Inicio = FContador + 1;
+        FPilha.clear();
+        Descobrir(Raiz, -1);
+        while (!FPilha.empty()) {
+            auto& [Quadrado, Direcao] = FPilha.back();
+            const auto Q = Indice(Quadrado);
+            if (Direcao < 4) {
+                const int Vizinho = Quadrado + FPassos[static_cast<std::size_t>(Direcao++)];
+                if (!ALivre(Vizinho))
+                    continue;
+                if (FOrdem[Indice(Vizinho)] == 0)
+                    Descobrir(Vizinho, Quadrado);
+                else if (Vizinho != FPai[Q])
+                    FBaixo[Q] = std::min(FBaixo[Q], FOrdem[Indice(Vizinho)]);
+                continue;
+            }
+            FPilha.pop_back();
+            const int Pai = FPai[Q];
+            if (Pai >= 0) {
+                const auto P = Indice(Pai);
+                FBaixo[P] = std::min(FBaixo[P], FBaixo[Q]);
+                FTamanho[P] += FTamanho[Q];
+                FMenor[P] = std::min(FMenor[P], FMenor[Q]);
+            }
+        }
+        FecharRegiao(Inicio);
+    }
+}
+
+inline void TCortesLivres::Descobrir(int AQuadrado, int APai) {
+    const auto Q = Indice(AQuadrado);
+    FOrdem[Q] = FBaixo[Q] = ++FContador;
+    FQuadradoDe[FContador] = AQuadrado;
+    FPai[Q] = APai;
+    FTamanho[Q] = 1;
+    FMenor[Q] = AQuadrado;
+    FPilha.emplace_back(AQuadrado, 0);
+}
+
+// A tree child of AS in the search, not its parent.
+inline bool TCortesLivres::FilhoDe(int AFilho, int AS) const {
+    const auto F = Indice(AFilho);
+    return FOrdem[F] != 0 && FPai[F] == AS && FOrdem[F] > FOrdem[Indice(AS)];
+}
+
+inline int TCortesLivres::Peca(int AS, int AX) const {
+    const auto S = Indice(AS);
+    const std::uint32_t OrdemX = FOrdem[Indice(AX)];
+    if (OrdemX > FOrdem[S] && OrdemX < FOrdem[S] + FTamanho[S]) {
+        for (const int Passo : FPassos) {
+            const int Filho = AS + Passo;
+            if (!FilhoDe(Filho, AS))
+                continue;
+            const auto F = Indice(Filho);
+            if (OrdemX >= FOrdem[F] && OrdemX < FOrdem[F] + FTamanho[F]) {
+                if (FBaixo[F] >= FOrdem[S])
+                    return FMenor[F];
+                break;
+            }
+        }
+    }
+    return Resto(AS);
+}
+
+// The lowest square of what stays joined to the region's root side when AS is filled: all
+// of the region but AS and the subtrees it cuts off.
+inline int TCortesLivres::Resto(int AS) const {
+    const auto S = Indice(AS);
+    const std::uint32_t Ordem = FOrdem[S];
+    const std::uint32_t Depois = Ordem + FTamanho[S];
+    int Menor = Nenhum;
+    if (Ordem > FInicioRegiao[S])
+        Menor = FMenorAte[Ordem - 1];
+    if (Depois <= FFimRegiao[S])
+        Menor = std::min(Menor, FMenorDesde[Depois]);
+    for (const int Passo : FPassos) {
+        const int Filho = AS + Passo;
+        if (FilhoDe(Filho, AS) && FBaixo[Indice(Filho)] < Ordem)
+            Menor = std::min(Menor, FMenor[Indice(Filho)]);
+    }
+    return Menor;
+}
