@@ -3,7 +3,6 @@
 void TCortesLivres::Preparar(int ANumQuadrados, const std::array<int, 4>& APassos) {
     FPassos = APassos;
     FRegioes = 0;
-    FContador = 0;
     const auto N = static_cast<std::size_t>(ANumQuadrados);
     if (FOrdem.size() != N) {
         FOrdem.assign(N, 0);
@@ -22,17 +21,16 @@ void TCortesLivres::Preparar(int ANumQuadrados, const std::array<int, 4>& APasso
     std::fill(FOrdem.begin(), FOrdem.end(), 0);
 }
 
-// The region just searched holds discovery numbers AInicio to the last one given.
-void TCortesLivres::FecharRegiao(std::uint32_t AInicio) {
-    const std::uint32_t Fim = FContador;
-    for (std::uint32_t I = AInicio; I <= Fim; ++I) {
+// The region just searched holds discovery numbers AInicio to AFim.
+void TCortesLivres::FecharRegiao(std::uint32_t AInicio, std::uint32_t AFim) {
+    for (std::uint32_t I = AInicio; I <= AFim; ++I) {
         const auto Q = Indice(FQuadradoDe[I]);
         FInicioRegiao[Q] = AInicio;
-        FFimRegiao[Q] = Fim;
+        FFimRegiao[Q] = AFim;
         FMenorAte[I] = std::min(I == AInicio ? Nenhum : FMenorAte[I - 1], FQuadradoDe[I]);
     }
-    for (std::uint32_t I = Fim; I >= AInicio; --I)
-        FMenorDesde[I] = std::min(I == Fim ? Nenhum : FMenorDesde[I + 1], FQuadradoDe[I]);
+    for (std::uint32_t I = AFim; I >= AInicio; --I)
+        FMenorDesde[I] = std::min(I == AFim ? Nenhum : FMenorDesde[I + 1], FQuadradoDe[I]);
 }
 
 int TCortesLivres::RegioesSem(int AS) const {

@@ -45,14 +45,13 @@ public:
 private:
     static std::size_t Indice(int AQuadrado) { return static_cast<std::size_t>(AQuadrado); }
     void Preparar(int ANumQuadrados, const std::array<int, 4>& APassos);
-    void Descobrir(int AQuadrado, int APai);
-    void FecharRegiao(std::uint32_t AInicio);
+    void Descobrir(int AQuadrado, int APai, std::uint32_t& AContador);
+    void FecharRegiao(std::uint32_t AInicio, std::uint32_t AFim);
     bool FilhoDe(int AFilho, int AS) const;
     int Resto(int AS) const;
 
     std::array<int, 4> FPassos{};
     int FRegioes = 0;
-    std::uint32_t FContador = 0;
     std::vector<std::uint32_t> FOrdem;   // discovery number, from 1; 0 for squares not free
     std::vector<std::uint32_t> FBaixo;   // lowest discovery number reachable by one back edge
     std::vector<std::uint32_t> FTamanho; // squares in the subtree
@@ -72,13 +71,15 @@ template <typename TLivre>
 void TCortesLivres::Construir(int ANumQuadrados, const std::array<int, 4>& APassos,
                               const TLivre& ALivre) {
     Preparar(ANumQuadrados, APassos);
+    // A local count: the stores into the tables cannot touch it, so it stays in a register.
+    std::uint32_t Contador = 0;
     for (int Raiz = 0; Raiz < ANumQuadrados; ++Raiz) {
         if (!ALivre(Raiz) || FOrdem[Indice(Raiz)] != 0)
             continue;
         ++FRegioes;
-        const std::uint32_t Inicio = FContador + 1;
+        const std::uint32_t Inicio = Contador + 1;
         FPilha.clear();
-        Descobrir(Raiz, -1);
+        Descobrir(Raiz, -1, Contador);
         while (!FPilha.empty()) {
             auto& [Quadrado, Direcao] = FPilha.back();
             const auto Q = Indice(Quadrado);
@@ -87,7 +88,7 @@ void TCortesLivres::Construir(int ANumQuadrados, const std::array<int, 4>& APass
                 if (!ALivre(Vizinho))
                     continue;
                 if (FOrdem[Indice(Vizinho)] == 0)
-                    Descobrir(Vizinho, Quadrado);
+                    Descobrir(Vizinho, Quadrado, Contador);
                 else if (Vizinho != FPai[Q])
                     FBaixo[Q] = std::min(FBaixo[Q], FOrdem[Indice(Vizinho)]);
                 continue;
@@ -101,21 +102,21 @@ void TCortesLivres::Construir(int ANumQuadrados, const std::array<int, 4>& APass
                 FMenor[P] = std::min(FMenor[P], FMenor[Q]);
             }
         }
-        FecharRegiao(Inicio);
+        FecharRegiao(Inicio, Contador);
     }
 }
 
-inline void TCortesLivres::Descobrir(int AQuadrado, int APai) {
+inline void TCortesLivres::Descobrir(int AQuadrado, int APai, std::uint32_t& AContador) {
     const auto Q = Indice(AQuadrado);
-    FOrdem[Q] = FBaixo[Q] = ++FContador;
-    FQuadradoDe[FContador] = AQuadrado;
+    FOrdem[Q] = FBaixo[Q] = ++AContador;
+    FQuadradoDe[AContador] = AQuadrado;
     FPai[Q] = APai;
     FTamanho[Q] = 1;
     FMenor[Q] = AQuadrado;
     FPilha.emplace_back(AQuadrado, 0);
 }
 
-// A tree child of AS in the search, not its parent.
+// AFilho hangs from AS in the search tree.
 inline bool TCortesLivres::FilhoDe(int AFilho, int AS) const {
     const auto F = Indice(AFilho);
     return FOrdem[F] != 0 && FPai[F] == AS && FOrdem[F] > FOrdem[Indice(AS)];
