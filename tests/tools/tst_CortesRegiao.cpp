@@ -30,6 +30,9 @@ void TstCortesRegiao::RegiaoComoAInundacao() {
     QFETCH(int, Percentagem);
     int Puxadas = 0;
     int Juntas = 0;
+    // One object for all the boards, built again for each as the backward search builds
+    // its own for every position: nothing of an earlier board, of another size, may leak.
+    TCortesRegiao Cortes;
     for (std::uint64_t Semente = 1; Semente <= 40; ++Semente) {
         TAleatorio Aleatorio(Semente);
         TParametrosPlanta P;
@@ -44,7 +47,6 @@ void TstCortesRegiao::RegiaoComoAInundacao() {
         for (int I = 0; I < Grelha.Tamanho(); ++I)
             Ocupado[static_cast<std::size_t>(I)] =
                 Grelha.Livre(I) && Aleatorio.Chance(Percentagem) ? 1 : 0;
-        TCortesRegiao Cortes;
         Cortes.Construir(Grelha, Ocupado);
         TInundacao Regiao;
         for (int Caixote = 0; Caixote < Grelha.Tamanho(); ++Caixote) {
