@@ -210,19 +210,28 @@ TCasa TImpasseCurral::Alcancar(TCasa ADe, const std::vector<std::uint32_t>& AAre
 }
 
 // The keeper's region after the crate on ACasa went to APara, without a flood, where
-// the parent's region APai (marked ARegiao in FVisitaPai) tells it: APara was in it
-// and did not hold it together, and every other free square beside ACasa is in it.
-// The child's region is then the parent's less APara, with ACasa. False when that
+// the parent's region APai (marked ARegiao in FVisitaPai) tells it: every free square
+// beside ACasa is in it, and APara was either not in it or did not hold it together.
+// The child's region is then the parent's, less APara, with ACasa. False when that
 // cannot be told from here.
 bool TImpasseCurral::RegiaoDoFilho(TCasa ACasa, TCasa APara, std::uint32_t ARegiao,
                                    const TRegiao& APai, const std::vector<std::uint32_t>& AArea,
                                    std::uint32_t AMarcaArea, TCasa& AJogador, bool& AEntra) const {
-    if (FSoInundacoes || FVisitaPai[APara] != ARegiao)
+    if (FSoInundacoes)
         return false;
     for (const TCasa Desvio : FTabuleiro.Deslocamentos()) {
         const TCasa Vizinha = ACasa + Desvio;
         if (!FBloqueada[Vizinha] && FVisitaPai[Vizinha] != ARegiao)
             return false;
+    }
+    // A parent's region never touches the corral (that ends the search), so only the
+    // square the crate left can.
+    const bool Entra = AArea[ACasa] == AMarcaArea;
+    // Pushed into another region (the corral, most often): the keeper's is untouched.
+    if (FVisitaPai[APara] != ARegiao) {
+        AJogador = std::min(APai.Menor, ACasa);
+        AEntra = Entra;
+        return true;
     }
     // The free squares around APara (ACasa held a crate in the parent), in order
     // round it: those beside APara stay joined without it when one run holds them all.
@@ -258,8 +267,6 @@ bool TImpasseCurral::RegiaoDoFilho(TCasa ACasa, TCasa APara, std::uint32_t ARegi
             return false;
     }
     AJogador = std::min(APara == APai.Menor ? APai.Segunda : APai.Menor, ACasa);
-    // A parent's region never touches the corral (that ends the search), so only the
-    // square the crate left can.
-    AEntra = AArea[ACasa] == AMarcaArea;
+    AEntra = Entra;
     return true;
 }
