@@ -27,29 +27,30 @@ const QStringList Volta = {"#######", "#@    #", "##### #", "#.  $ #", "#######"
 const QStringList Fila = {"############", "###### #####", "#.$@ $$$ ..#", "######.#####",
                           "############"};
 
-// A room of 39 crates whose search runs into the hint's time limit: time enough to cancel it.
+// A room of 85 crates whose search runs into the hint's time limit: time enough to cancel it.
+// (39 crates, as it once had, are solved in about a second, as soon as the test looks.)
 QStringList Armazem() {
-    QStringList Linhas(16, QString(30, u' '));
-    for (int Y = 0; Y < 16; ++Y) {
-        for (int X = 0; X < 30; ++X) {
-            if (X == 0 || Y == 0 || X == 29 || Y == 15) {
+    QStringList Linhas(22, QString(40, u' '));
+    for (int Y = 0; Y < 22; ++Y) {
+        for (int X = 0; X < 40; ++X) {
+            if (X == 0 || Y == 0 || X == 39 || Y == 21) {
                 Linhas[Y][X] = u'#';
             }
         }
     }
     int Caixotes = 0;
-    for (int Y = 2; Y < 14; Y += 2) {
-        for (int X = 2 + (Y / 2) % 2; X < 15; X += 2) {
+    for (int Y = 2; Y < 20; Y += 2) {
+        for (int X = 2 + (Y / 2) % 2; X < 21; X += 2) {
             Linhas[Y][X] = u'$';
             ++Caixotes;
         }
     }
-    for (int Y = 2; Y < 14 && Caixotes > 0; ++Y) {
-        for (int X = 17; X < 28 && Caixotes > 0; ++X, --Caixotes) {
+    for (int Y = 2; Y < 20 && Caixotes > 0; ++Y) {
+        for (int X = 23; X < 38 && Caixotes > 0; ++X, --Caixotes) {
             Linhas[Y][X] = u'.';
         }
     }
-    Linhas[1][28] = u'@';
+    Linhas[1][38] = u'@';
     return Linhas;
 }
 
