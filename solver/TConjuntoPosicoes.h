@@ -40,12 +40,19 @@ public:
         }
     }
 
+    // A hash of ANum squares, ASemente mixed in first: the small searches' positions
+    // and their questions.
+    template <class T>
+    static std::uint64_t Dispersar(const T* ACasas, std::size_t ANum, std::uint64_t ASemente = 0) {
+        std::uint64_t H = 0x9E3779B97F4A7C15ull ^ ASemente;
+        for (std::size_t K = 0; K < ANum; ++K)
+            H = (H ^ static_cast<std::uint64_t>(ACasas[K])) * 0x100000001B3ull;
+        return H ^ (H >> 29);
+    }
+
 private:
     std::uint64_t Dispersar(const std::uint16_t* APosicao) const {
-        std::uint64_t H = 0x9E3779B97F4A7C15ull;
-        for (std::size_t K = 0; K < FComprimento; ++K)
-            H = (H ^ APosicao[K]) * 0x100000001B3ull;
-        return H ^ (H >> 29);
+        return Dispersar(APosicao, FComprimento);
     }
 
     // Twice the slots, the positions of this search filed again.

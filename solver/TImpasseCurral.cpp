@@ -24,7 +24,10 @@ bool TImpasseCurral::Perdido(const std::vector<TCasa>& ABarreira,
     for (const TCasa Casa : FCaixotes)
         FChave.push_back(static_cast<char16_t>(Casa));
     std::sort(FChave.begin(), FChave.end());
-    TAtalho& Atalho = FAtalhos[DispersarAtalho(AJogador) & (FAtalhos.size() - 1)];
+    // The crates, sorted, with the keeper's square as given.
+    const std::uint64_t Dispersao = TConjuntoPosicoes::Dispersar(
+        FChave.data(), FChave.size(), static_cast<std::uint64_t>(AJogador));
+    TAtalho& Atalho = FAtalhos[Dispersao & (FAtalhos.size() - 1)];
     if (!FSoInundacoes && Atalho.Veredicto != nullptr && Atalho.Jogador == AJogador &&
         Atalho.Veredicto->first.size() == FChave.size() + 1 &&
         std::equal(FChave.begin(), FChave.end(), Atalho.Veredicto->first.begin()))
@@ -63,14 +66,6 @@ bool TImpasseCurral::Perdido(const std::vector<TCasa>& ABarreira,
         Atalho = {&*Novo, static_cast<std::uint16_t>(AJogador)};
     }
     return Resultado;
-}
-
-// The crates of FChave, sorted, with the keeper's square as given.
-std::size_t TImpasseCurral::DispersarAtalho(TCasa AJogador) const {
-    std::uint64_t H = 0x9E3779B97F4A7C15ull ^ static_cast<std::uint64_t>(AJogador);
-    for (const char16_t Casa : FChave)
-        H = (H ^ Casa) * 0x100000001B3ull;
-    return static_cast<std::size_t>(H ^ (H >> 31));
 }
 
 // The barrier and every crate among the eight squares around a barrier crate.

@@ -78,7 +78,6 @@ private:
     bool RegiaoDoFilho(TCasa ACasa, TCasa APara, std::uint32_t ARegiao, const TRegiao& APai,
                        const std::vector<std::uint32_t>& AArea, std::uint32_t AMarcaArea,
                        TCasa& AJogador, bool& AEntra) const;
-    std::size_t DispersarAtalho(TCasa AJogador) const;
 
     const TTabuleiroSolver& FTabuleiro;
     TLimitesBusca* FLimites;
