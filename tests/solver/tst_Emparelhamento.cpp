@@ -21,6 +21,15 @@ private slots:
 };
 
 namespace {
+// The board's floor, without its dead squares when AVivas.
+std::vector<TCasa> Casas(const TTabuleiroSolver& ATabuleiro, bool AVivas) {
+    std::vector<TCasa> Resultado;
+    for (TCasa C = 0; C < ATabuleiro.NumCasas(); ++C)
+        if (!ATabuleiro.Parede(C) && !(AVivas && ATabuleiro.Morta(C)))
+            Resultado.push_back(C);
+    return Resultado;
+}
+
 // The cheapest assignment by trying every ordered choice of ACaixotes.size() targets.
 int MelhorDeTodos(const TTabuleiroSolver& ATabuleiro, const std::vector<TCasa>& ACaixotes) {
     std::vector<int> Destinos(ATabuleiro.Destinos().size());
@@ -44,10 +53,7 @@ void TTesteEmparelhamento::CompletoIgualAoMelhorDeTodos() {
     QFETCH(int, Caixotes);
     TTabuleiroSolver Tabuleiro;
     Tabuleiro.Carregar(Linhas);
-    std::vector<TCasa> Livres;
-    for (TCasa C = 0; C < Tabuleiro.NumCasas(); ++C)
-        if (!Tabuleiro.Parede(C) && !Tabuleiro.Morta(C)) // mostly boards with an answer
-            Livres.push_back(C);
+    std::vector<TCasa> Livres = Casas(Tabuleiro, true); // mostly boards with an answer
     TEmparelhamento Emparelhamento(Tabuleiro);
     std::mt19937 Gerador(5);
     int Finitos = 0;
@@ -85,10 +91,7 @@ void TTesteEmparelhamento::MovidoIgualAoCompleto() {
     QFETCH(int, Caixotes);
     TTabuleiroSolver Tabuleiro;
     Tabuleiro.Carregar(Linhas);
-    std::vector<TCasa> Livres;
-    for (TCasa C = 0; C < Tabuleiro.NumCasas(); ++C)
-        if (!Tabuleiro.Parede(C))
-            Livres.push_back(C);
+    std::vector<TCasa> Livres = Casas(Tabuleiro, false);
     TEmparelhamento Pai(Tabuleiro);
     TEmparelhamento Completo(Tabuleiro);
     std::mt19937 Gerador(11);
