@@ -13,6 +13,7 @@
 #pragma once
 
 #include "TLibertador.h"
+#include "TLinhasBlocos.h"
 #include "TVectorBlocos.h"
 
 #include <algorithm>
@@ -51,13 +52,10 @@ public:
 
     // A store of blocks keeps the ones it has: only the new blocks count.
     template <class T> bool Garantir(TVectorBlocos<T>& AVector, std::size_t ANecessarios) {
-        const std::size_t Bytes = AVector.BytesPara(ANecessarios);
-        if (Bytes == 0)
-            return true;
-        if (!Reservar(Bytes))
-            return false;
-        AVector.reserve(ANecessarios);
-        return true;
+        return GarantirBlocos(AVector, ANecessarios);
+    }
+    template <class T> bool Garantir(TLinhasBlocos<T>& ALinhas, std::size_t ANecessarias) {
+        return GarantirBlocos(ALinhas, ANecessarias);
     }
 
     // Counts ABytes more, when they fit under the bound (and under the shared one).
@@ -120,6 +118,16 @@ public:
     std::size_t Pico() const { return FPico.load(std::memory_order_relaxed); }
 
 private:
+    template <class V> bool GarantirBlocos(V& ABlocos, std::size_t ANecessarios) {
+        const std::size_t Bytes = ABlocos.BytesPara(ANecessarios);
+        if (Bytes == 0)
+            return true;
+        if (!Reservar(Bytes))
+            return false;
+        ABlocos.reserve(ANecessarios);
+        return true;
+    }
+
     // What is still being freed, for a bound of its own: nothing for a share, whose
     // shared bound counts it. When ABytes would not fit beside it, the freeing is
     // waited for first (a matter of a tenth of a second).

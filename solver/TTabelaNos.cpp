@@ -4,7 +4,7 @@
 
 TTabelaNos::TTabelaNos(TOrcamentoMemoria& AOrcamento, int ANumCaixotes, TLimitesBusca* ALimites)
     : FOrcamento(AOrcamento), FLimites(ALimites),
-      FNumCaixotes(static_cast<std::size_t>(ANumCaixotes)) {}
+      FNumCaixotes(static_cast<std::size_t>(ANumCaixotes)), FCaixotes(FNumCaixotes) {}
 
 std::uint32_t TTabelaNos::Procurar(std::uint64_t AChave, const std::uint16_t* ACaixotes,
                                    std::uint16_t AJogador) const {
@@ -28,11 +28,11 @@ std::uint32_t TTabelaNos::Acrescentar(const TNo& ANo, const std::uint16_t* ACaix
     if ((FNos.size() + 1) * 2 > FIndice.size() && !AlargarIndice())
         return NoNenhum;
     if (!FOrcamento.Garantir(FNos, FNos.size() + 1) ||
-        !FOrcamento.Garantir(FCaixotes, FCaixotes.size() + FNumCaixotes))
+        !FOrcamento.Garantir(FCaixotes, FCaixotes.size() + 1))
         return NoNenhum;
     const auto Indice = static_cast<std::uint32_t>(FNos.size());
     FNos.push_back(ANo);
-    FCaixotes.insert(FCaixotes.end(), ACaixotes, ACaixotes + FNumCaixotes);
+    FCaixotes.push_back(ACaixotes);
     Indexar(FIndice, ANo.Chave, Indice);
     return Indice;
 }
@@ -44,20 +44,31 @@ bool TTabelaNos::Iguais(std::uint32_t AIndice, const std::uint16_t* ACaixotes,
 }
 
 // The new index is built beside the old one, which stays in use if the limits
-// cut the rebuild short; both are counted while both are alive.
+// cut the rebuild short; both are counted while both are alive. It is cleared a
+// piece at a time too: the first touch of memory the process never used can be
+// slow on a loaded machine, and a large index is hundreds of megabytes.
 bool TTabelaNos::AlargarIndice() {
     const std::size_t Tamanho = std::max<std::size_t>(FIndice.size() * 2, 1024);
     const std::size_t BytesNovos = Tamanho * sizeof(std::uint64_t);
     if (!FOrcamento.Reservar(BytesNovos))
         return false;
-    TVectorGrande<std::uint64_t> Novo(Tamanho, 0);
+    TVectorGrande<std::uint64_t> Novo;
+    const auto Cortar = [&] {
+        FCortada = true;
+        Novo = {};
+        FOrcamento.Libertar(BytesNovos);
+        return false;
+    };
+    constexpr std::size_t Pedaco = std::size_t{1} << 18;
+    Novo.reserve(Tamanho);
+    while (Novo.size() < Tamanho) {
+        if (!Novo.empty() && FLimites != nullptr && FLimites->Parar())
+            return Cortar();
+        Novo.resize(std::min(Tamanho, Novo.size() + Pedaco), 0);
+    }
     for (std::uint32_t I = 0; I < FNos.size(); ++I) {
-        if ((I & 0xFFFF) == 0xFFFF && FLimites != nullptr && FLimites->Parar()) {
-            FCortada = true;
-            Novo = {};
-            FOrcamento.Libertar(BytesNovos);
-            return false;
-        }
+        if ((I & 0xFFFF) == 0xFFFF && FLimites != nullptr && FLimites->Parar())
+            return Cortar();
         Indexar(Novo, FNos[I].Chave, I);
     }
     FOrcamento.Libertar(FIndice.size() * sizeof(std::uint64_t));

@@ -8,6 +8,7 @@
 
 #include "TAlocadorGrande.h"
 #include "TLimitesBusca.h"
+#include "TLinhasBlocos.h"
 #include "TOrcamentoMemoria.h"
 #include "TVectorBlocos.h"
 
@@ -57,9 +58,7 @@ public:
 
     TNo& No(std::uint32_t AIndice) { return FNos[AIndice]; }
     const TNo& No(std::uint32_t AIndice) const { return FNos[AIndice]; }
-    const std::uint16_t* Caixotes(std::uint32_t AIndice) const {
-        return &FCaixotes[static_cast<std::size_t>(AIndice) * FNumCaixotes];
-    }
+    const std::uint16_t* Caixotes(std::uint32_t AIndice) const { return FCaixotes.Linha(AIndice); }
     std::size_t Tamanho() const { return FNos.size(); }
     // The last refusal of Acrescentar came from the limits, not from the memory bound.
     bool Cortada() const { return FCortada; }
@@ -76,7 +75,7 @@ private:
     bool FCortada = false;
     std::size_t FNumCaixotes;
     TVectorBlocos<TNo> FNos;
-    TVectorGrande<std::uint16_t> FCaixotes;
+    TLinhasBlocos<std::uint16_t> FCaixotes; // a row of sorted crate squares per position
     // Open addressing, kept at most half full. A slot holds the node index + 1 in
     // its low half, 0 for empty, and the high half of the node's key, so that a
     // probe rejects other positions without a trip to the node itself.

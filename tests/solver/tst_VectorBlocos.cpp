@@ -1,8 +1,10 @@
 // The block store keeps every element where it was put across blocks of growing
 // size, and under a memory bound it can fill nearly all of it, where a vector that
 // doubles stops at about half. A bound shared by two searches holds for both, and
-// what one gives back the other can use.
+// what one gives back the other can use. The store of rows keeps every row whole
+// in one block, whatever its width.
 
+#include "TLinhasBlocos.h"
 #include "TOrcamentoMemoria.h"
 #include "TVectorBlocos.h"
 
@@ -18,6 +20,9 @@ private slots:
     void EnchePertoDoLimite();
     void MonteComoNumVector();
     void LimitePartilhado();
+    void LinhasInteiras_data();
+    void LinhasInteiras();
+    void LinhasPertoDoLimite();
 };
 
 // Past the blocks that double and into the ones of the largest size.
@@ -102,6 +107,57 @@ void TTesteVectorBlocos::LimitePartilhado() {
     QCOMPARE(Partilhado.Usados(), std::size_t{0});
     TOrcamentoMemoria Depois(1000, &Partilhado);
     QVERIFY(Depois.Reservar(1000));
+}
+
+void TTesteVectorBlocos::LinhasInteiras_data() {
+    QTest::addColumn<int>("Largura");
+    QTest::addColumn<int>("Linhas");
+    QTest::newRow("um caixote") << 1 << 3'000'000; // past the blocks that double
+    QTest::newRow("sete") << 7 << 700'000;
+    QTest::newRow("mil") << 1000 << 40'000;              // 2 KB a row, 16 rows in the first block
+    QTest::newRow("maior que um bloco") << 20'000 << 60; // one row a block, even the first
+}
+
+void TTesteVectorBlocos::LinhasInteiras() {
+    QFETCH(int, Largura);
+    QFETCH(int, Linhas);
+    const auto Valor = [&](std::size_t ALinha, int AColuna) {
+        return static_cast<std::uint16_t>(ALinha * 31u + static_cast<unsigned>(AColuna) * 7u);
+    };
+    TLinhasBlocos<std::uint16_t> Blocos(static_cast<std::size_t>(Largura));
+    std::vector<std::uint16_t> Linha(static_cast<std::size_t>(Largura));
+    std::vector<const std::uint16_t*> Enderecos;
+    for (std::size_t L = 0; L < static_cast<std::size_t>(Linhas); ++L) {
+        for (int C = 0; C < Largura; ++C)
+            Linha[static_cast<std::size_t>(C)] = Valor(L, C);
+        Blocos.push_back(Linha.data());
+        Enderecos.push_back(Blocos.Linha(L));
+    }
+    QCOMPARE(Blocos.size(), static_cast<std::size_t>(Linhas));
+    for (std::size_t L = 0; L < Blocos.size(); ++L) {
+        // A row that ran into the next one would have lost its last squares.
+        const std::uint16_t* P = Blocos.Linha(L);
+        QCOMPARE(P, Enderecos[L]);
+        for (int C = 0; C < Largura; ++C)
+            if (P[C] != Valor(L, C))
+                QFAIL(qPrintable(QStringLiteral("linha %1, coluna %2").arg(L).arg(C)));
+    }
+}
+
+// Under a bound the rows fill nearly all of it, and the bound counts exactly the
+// blocks taken.
+void TTesteVectorBlocos::LinhasPertoDoLimite() {
+    const std::size_t Limite = std::size_t{80} << 20;
+    TOrcamentoMemoria Orcamento(Limite);
+    TLinhasBlocos<std::uint16_t> Blocos(1000);
+    const std::vector<std::uint16_t> Linha(1000, 3);
+    while (Orcamento.Garantir(Blocos, Blocos.size() + 1))
+        Blocos.push_back(Linha.data());
+    QCOMPARE(Orcamento.Usados(), Blocos.capacity() * 1000 * sizeof(std::uint16_t));
+    QVERIFY(Orcamento.Pico() <= Limite);
+    // Only the last block, 32 MiB here, may not have fitted.
+    QVERIFY(Blocos.size() * 2000 > Limite - (std::size_t{32} << 20));
+    QCOMPARE(Blocos.Linha(Blocos.size() - 1)[999], std::uint16_t{3});
 }
 
 QTEST_GUILESS_MAIN(TTesteVectorBlocos)
