@@ -3,10 +3,8 @@
 #include <algorithm>
 
 namespace {
-using TEntrada = std::pair<std::uint64_t, std::uint32_t>;
-
-bool DepoisDe(const TEntrada& AA, const TEntrada& AB) {
-    return AA.first > AB.first;
+template <class T> bool DepoisDe(const T& AA, const T& AB) {
+    return AA.Chave > AB.Chave;
 }
 
 std::uint16_t Curto(int AValor) {
@@ -51,10 +49,10 @@ TResultadoSolver TBuscaEmpurroes::Procurar(std::uint64_t ANosAntes, std::uint64_
         if (DeveParar())
             break;
         // Nothing left below the ceiling: the solution in hand has the fewest pushes.
-        if (static_cast<int>(FAbertos.front().first >> 48) >= FTeto)
+        if (static_cast<int>(FAbertos.front().Chave >> 48) >= FTeto)
             break;
-        std::pop_heap(FAbertos.begin(), FAbertos.end(), DepoisDe);
-        const std::uint32_t Indice = FAbertos.back().second;
+        std::pop_heap(FAbertos.begin(), FAbertos.end(), DepoisDe<TAberto>);
+        const std::uint32_t Indice = FAbertos.back().No;
         FAbertos.pop_back();
         TNo& No = FTabela.No(Indice);
         if (No.Fechado)
@@ -231,8 +229,8 @@ bool TBuscaEmpurroes::Abrir(std::uint32_t AIndice) {
         (F << 48) | (std::uint64_t{0xFFFFu - No.Empurroes} << 32) |
         (std::uint64_t{255u - std::min<std::uint16_t>(No.Arrumados, 255)} << 24) |
         (0xFFFFFFu - (AIndice & 0xFFFFFFu));
-    FAbertos.emplace_back(Chave, AIndice);
-    std::push_heap(FAbertos.begin(), FAbertos.end(), DepoisDe);
+    FAbertos.push_back({Chave, AIndice});
+    std::push_heap(FAbertos.begin(), FAbertos.end(), DepoisDe<TAberto>);
     return true;
 }
 

@@ -30,6 +30,7 @@
 #include "TResultadoSolver.h"
 #include "TTabelaNos.h"
 #include "TTabuleiroSolver.h"
+#include "TVectorBlocos.h"
 
 #include <cstdint>
 #include <utility>
@@ -83,8 +84,14 @@ private:
     std::uint64_t FLimiteNos = 0;
     int FTeto = 1 << 30;
     bool FComecada = false;
-    // Min-heap on (pushes + bound, then the most pushes, then the newest).
-    TVectorGrande<std::pair<std::uint64_t, std::uint32_t>> FAbertos;
+    // Min-heap on (pushes + bound, then the most pushes, then the newest); in
+    // blocks, since a heap of tens of millions that copied itself whole to grow
+    // would keep the limits waiting.
+    struct TAberto {
+        std::uint64_t Chave;
+        std::uint32_t No;
+    };
+    TVectorBlocos<TAberto> FAbertos;
 
     // Scratch of one expansion.
     std::vector<std::uint8_t> FOcupada;
