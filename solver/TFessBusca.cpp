@@ -42,7 +42,8 @@ TFessBusca::TFessBusca(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& 
       FTabela(FOrcamento, static_cast<int>(ATabuleiro.CaixotesIniciais().size()), &FLimites),
       FEmparelhamento(ATabuleiro, &FLimites), FCongelamento(ATabuleiro),
       FOrdem(ATabuleiro, &FLimites, true), FCurral(ATabuleiro),
-      FImpasse(ATabuleiro, TImpasseCurral::Orcamento, &FLimites), FGerador(ATabuleiro, &FLimites),
+      FImpasse(ATabuleiro, TImpasseCurral::Orcamento, &FLimites), FQuentes(ATabuleiro),
+      FUsarQuentes(AOpcoes.PontosQuentes), FGerador(ATabuleiro, &FLimites),
       FGuardadas(FOrcamento, ParteDasMacros(AOpcoes.MaxBytes)) {
     // The small corral searches and their verdicts take a sixteenth of the bound, at
     // most 16 MiB, as in the best-first search; too small a bound goes without them.
@@ -210,6 +211,13 @@ bool TFessBusca::GerarMacros(std::uint32_t AIndice) {
         Descarregar();
         return false;
     }
+    if (FUsarQuentes) {
+        FQuentes.Preparar(FOcupada, FCaixotes);
+        FCalorPai = FQuentes.Calor();
+        FMaisQuente = FQuentes.MaisQuente(FCalorMaisQuente);
+        FCalorNovas.resize(FNovas.size());
+        FCalorMovido.resize(FNovas.size());
+    }
     std::size_t Validas = 0;
     // On a large open board a position has many thousands of macros, each with its
     // bound to find: the limits are looked at every few of them. Macros cut short
@@ -235,6 +243,9 @@ bool TFessBusca::GerarMacros(std::uint32_t AIndice) {
             Macro.Limite = static_cast<std::uint16_t>(std::min(Limite, 0xFFFF));
             Macro.Arrumados = static_cast<std::uint8_t>(std::min(FOrdem.Arrumados(FOcupada), 255));
             Macro.Peso = 1;
+            if (FUsarQuentes)
+                FCalorNovas[Validas] = FQuentes.CalorDepois(Macro.Caixote, Macro.Para, FOcupada,
+                                                            FCalorMovido[Validas]);
             FNovas[Validas++] = Macro;
         }
         FOcupada[Macro.Para] = 0;
@@ -243,6 +254,8 @@ bool TFessBusca::GerarMacros(std::uint32_t AIndice) {
     Descarregar();
     FNovas.resize(Validas);
     Aconselhar(No, FInfo[AIndice], FNovas.data(), static_cast<int>(FNovas.size()));
+    if (FUsarQuentes)
+        AconselharQuentes(FNovas.data(), static_cast<int>(FNovas.size()));
     if (!OrdenarMacros())
         return false;
     // Made again, the list is the same as before: what was taken is skipped.
@@ -324,6 +337,30 @@ void TFessBusca::Aconselhar(const TNo& ANo, const TInfo& AInfo, TMacro* AMacros,
         AMacros[Enchimento].Peso = 0;
     if (Ligacao >= 0)
         AMacros[Ligacao].Peso = 0;
+}
+
+// Two more, on the position's hotspots: the macro that leaves the least heat (the
+// lowest bound among equals), and the macro of the hottest crate that takes it
+// out of the others' way with the least heat left (the fewest pushes among
+// equals). Each only when it cools what it looks at.
+void TFessBusca::AconselharQuentes(TMacro* AMacros, int ANum) {
+    int Frio = -1;
+    int Abridor = -1;
+    for (int I = 0; I < ANum; ++I) {
+        const TMacro& M = AMacros[I];
+        const int Calor = FCalorNovas[I];
+        if (Calor < FCalorPai && (Frio < 0 || Calor < FCalorNovas[Frio] ||
+                                  (Calor == FCalorNovas[Frio] && M.Limite < AMacros[Frio].Limite)))
+            Frio = I;
+        if (M.Caixote == FMaisQuente && FCalorMovido[I] < FCalorMaisQuente &&
+            (Abridor < 0 || Calor < FCalorNovas[Abridor] ||
+             (Calor == FCalorNovas[Abridor] && M.Empurroes < AMacros[Abridor].Empurroes)))
+            Abridor = I;
+    }
+    if (Frio >= 0)
+        AMacros[Frio].Peso = 0;
+    if (Abridor >= 0)
+        AMacros[Abridor].Peso = 0;
 }
 
 // Macros of a position not yet taken, as far as the kept lists know: only a

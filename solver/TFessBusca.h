@@ -24,6 +24,7 @@
 #include "TOpcoesSolver.h"
 #include "TOrcamentoMemoria.h"
 #include "TOrdemEnchimento.h"
+#include "TPontosQuentes.h"
 #include "TResultadoSolver.h"
 #include "TTabelaNos.h"
 #include "TTabuleiroSolver.h"
@@ -70,6 +71,7 @@ private:
     bool GerarMacros(std::uint32_t AIndice);
     bool OrdenarMacros();
     void Aconselhar(const TNo& ANo, const TInfo& AInfo, TMacro* AMacros, int ANum);
+    void AconselharQuentes(TMacro* AMacros, int ANum);
     std::uint64_t ChaveMonte(std::uint32_t AIndice);
     std::uint32_t Restantes(std::uint32_t AIndice);
     void Juntar(std::uint32_t AIndice);
@@ -95,6 +97,8 @@ private:
     TOrdemEnchimento FOrdem;
     TCurral FCurral;
     TImpasseCurral FImpasse;
+    TPontosQuentes FQuentes;
+    bool FUsarQuentes; // the hotspot advisors, asked for
     // The bound's distances that know the keeper's side, when they fit the bound.
     std::unique_ptr<TDistanciasLados> FLados;
     std::vector<TCasa> FCodigos; // the crates as the bound reads them
@@ -119,6 +123,13 @@ private:
     std::vector<std::pair<int, int>> FRestritos;
     std::vector<TMacro> FNovas;
     std::vector<TMacroGuardada> FGuardar;
+    // Heat of the position before the macros, its hottest crate and that crate's
+    // heat; then, beside FNovas, each macro's heat and the moved crate's.
+    int FCalorPai = 0;
+    int FMaisQuente = -1;
+    int FCalorMaisQuente = 0;
+    std::vector<int> FCalorNovas;
+    std::vector<int> FCalorMovido;
     std::vector<TMacro> FOrdenadas;             // scratch of OrdenarMacros
     std::vector<std::uint32_t> FContagemChaves; // scratch of OrdenarMacros
 
