@@ -43,8 +43,7 @@ TFessBusca::TFessBusca(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& 
       FEmparelhamento(ATabuleiro, &FLimites), FCongelamento(ATabuleiro),
       FOrdem(ATabuleiro, &FLimites, true), FCurral(ATabuleiro),
       FImpasse(ATabuleiro, TImpasseCurral::Orcamento, &FLimites), FQuentes(ATabuleiro),
-      FUsarQuentes(AOpcoes.PontosQuentes), FGerador(ATabuleiro, &FLimites),
-      FGuardadas(FOrcamento, ParteDasMacros(AOpcoes.MaxBytes)) {
+      FGerador(ATabuleiro, &FLimites), FGuardadas(FOrcamento, ParteDasMacros(AOpcoes.MaxBytes)) {
     // The small corral searches and their verdicts take a sixteenth of the bound, at
     // most 16 MiB, as in the best-first search; too small a bound goes without them.
     const std::size_t Parte = std::min<std::size_t>(std::size_t{16} << 20, AOpcoes.MaxBytes / 16);
@@ -117,6 +116,7 @@ bool TFessBusca::CriarRaiz() {
             Menor = Casa;
     const int Arrumados = FOrdem.Arrumados(FOcupada);
     const int Regioes = ContarRegioes();
+    const int Quentes = ContarQuentes();
     Descarregar();
     if (Perdida || Limite == LimiteInfinito) {
         Interrompida();
@@ -143,7 +143,7 @@ bool TFessBusca::CriarRaiz() {
         FSolucao = Indice;
         return false;
     }
-    Juntar(Indice);
+    Juntar(Indice, Quentes);
     return FParagem == TEstadoSolver::esSemSolucao;
 }
 
@@ -211,13 +211,6 @@ bool TFessBusca::GerarMacros(std::uint32_t AIndice) {
         Descarregar();
         return false;
     }
-    if (FUsarQuentes) {
-        FQuentes.Preparar(FOcupada, FCaixotes);
-        FCalorPai = FQuentes.Calor();
-        FMaisQuente = FQuentes.MaisQuente(FCalorMaisQuente);
-        FCalorNovas.resize(FNovas.size());
-        FCalorMovido.resize(FNovas.size());
-    }
     std::size_t Validas = 0;
     // On a large open board a position has many thousands of macros, each with its
     // bound to find: the limits are looked at every few of them. Macros cut short
@@ -243,9 +236,6 @@ bool TFessBusca::GerarMacros(std::uint32_t AIndice) {
             Macro.Limite = static_cast<std::uint16_t>(std::min(Limite, 0xFFFF));
             Macro.Arrumados = static_cast<std::uint8_t>(std::min(FOrdem.Arrumados(FOcupada), 255));
             Macro.Peso = 1;
-            if (FUsarQuentes)
-                FCalorNovas[Validas] = FQuentes.CalorDepois(Macro.Caixote, Macro.Para, FOcupada,
-                                                            FCalorMovido[Validas]);
             FNovas[Validas++] = Macro;
         }
         FOcupada[Macro.Para] = 0;
@@ -254,8 +244,6 @@ bool TFessBusca::GerarMacros(std::uint32_t AIndice) {
     Descarregar();
     FNovas.resize(Validas);
     Aconselhar(No, FInfo[AIndice], FNovas.data(), static_cast<int>(FNovas.size()));
-    if (FUsarQuentes)
-        AconselharQuentes(FNovas.data(), static_cast<int>(FNovas.size()));
     if (!OrdenarMacros())
         return false;
     // Made again, the list is the same as before: what was taken is skipped.
@@ -339,30 +327,6 @@ void TFessBusca::Aconselhar(const TNo& ANo, const TInfo& AInfo, TMacro* AMacros,
         AMacros[Ligacao].Peso = 0;
 }
 
-// Two more, on the position's hotspots: the macro that leaves the least heat (the
-// lowest bound among equals), and the macro of the hottest crate that takes it
-// out of the others' way with the least heat left (the fewest pushes among
-// equals). Each only when it cools what it looks at.
-void TFessBusca::AconselharQuentes(TMacro* AMacros, int ANum) {
-    int Frio = -1;
-    int Abridor = -1;
-    for (int I = 0; I < ANum; ++I) {
-        const TMacro& M = AMacros[I];
-        const int Calor = FCalorNovas[I];
-        if (Calor < FCalorPai && (Frio < 0 || Calor < FCalorNovas[Frio] ||
-                                  (Calor == FCalorNovas[Frio] && M.Limite < AMacros[Frio].Limite)))
-            Frio = I;
-        if (M.Caixote == FMaisQuente && FCalorMovido[I] < FCalorMaisQuente &&
-            (Abridor < 0 || Calor < FCalorNovas[Abridor] ||
-             (Calor == FCalorNovas[Abridor] && M.Empurroes < AMacros[Abridor].Empurroes)))
-            Abridor = I;
-    }
-    if (Frio >= 0)
-        AMacros[Frio].Peso = 0;
-    if (Abridor >= 0)
-        AMacros[Abridor].Peso = 0;
-}
-
 // Macros of a position not yet taken, as far as the kept lists know: only a
 // position just chosen asks, and its list is then at hand.
 std::uint32_t TFessBusca::Restantes(std::uint32_t AIndice) {
@@ -385,10 +349,11 @@ std::uint64_t TFessBusca::ChaveMonte(std::uint32_t AIndice) {
     return (std::min<std::uint64_t>(Peso, 0xFFFF) << 48) | (Limite << 32) | AIndice;
 }
 
-void TFessBusca::Juntar(std::uint32_t AIndice) {
+void TFessBusca::Juntar(std::uint32_t AIndice, int AQuentes) {
     const TNo& No = FTabela.No(AIndice);
-    const std::uint32_t Caracteristicas =
-        (static_cast<std::uint32_t>(No.Arrumados) << 8) | FInfo[AIndice].Regioes;
+    const std::uint64_t Caracteristicas = (static_cast<std::uint64_t>(AQuentes) << 32) |
+                                          (static_cast<std::uint64_t>(No.Arrumados) << 8) |
+                                          FInfo[AIndice].Regioes;
     auto [Posicao, Nova] =
         FIndiceCelula.try_emplace(Caracteristicas, static_cast<std::uint32_t>(FCelulas.size()));
     if (Nova)
@@ -439,12 +404,24 @@ void TFessBusca::AplicarMacro(std::uint32_t APai, const TMacroGuardada& AMacro) 
     const bool Restrito = FCurral.Restringir(FOcupada, FVisita, FMarca, FCaixotes, FRestritos);
     const bool Perdida = (Restrito && FRestritos.empty()) || CurralPerdido(Filho.Jogador);
     FInfo[Novo].SemCurral = !Restrito;
+    const int Quentes = ContarQuentes();
     Descarregar();
     if (Perdida) {
         FInfo[Novo].Gerada = 1;
         return;
     }
-    Juntar(Novo);
+    Juntar(Novo, Quentes);
+}
+
+// The third feature, in the fast modes only (the optimal mode's first solutions
+// keep the search they always had): the crates of FCaixotes that stand in the way
+// of others. Feature-space search alone, 2 million positions a level: classic-90
+// levels 40, 41 and 71 fall, none of its 22 hardest did before; within 200,000,
+// 59 of its levels instead of 58 (4 more, 3 fewer). Asked of the hotspots as
+// advisors instead (the move that leaves the least heat, the move that carries
+// the hottest crate out of the way), it lost levels.
+int TFessBusca::ContarQuentes() {
+    return FOpcoes.PontosQuentes ? FQuentes.Quantos(FOcupada, FCaixotes) : 0;
 }
 
 // The corrals of the last Restringir that need pushes but are not PI-corrals,

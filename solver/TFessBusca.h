@@ -1,9 +1,10 @@
 // A search in feature space, after the FESS algorithm of Shoham and Schaeffer:
 // positions are grouped into cells by a few features of the position (targets
-// filled in the planned order, free regions of the board), and the search takes
-// one move from every cell in turn, so that no single idea of progress starves
-// the others. Inside a cell it takes the move whose path has the fewest moves that
-// no advisor recommended. Moves are macros: one crate carried anywhere it can go.
+// filled in the planned order, free regions of the board and, in the fast modes,
+// crates in the way of others), and the search takes one move from every cell in
+// turn, so that no single idea of progress starves the others. Inside a cell it
+// takes the move whose path has the fewest moves that no advisor recommended.
+// Moves are macros: one crate carried anywhere it can go.
 //
 // Pruning is the sound kind (dead squares, freezes, impossible assignments,
 // PI-corrals, corrals that a small search proves lost), and every push is part of
@@ -71,10 +72,10 @@ private:
     bool GerarMacros(std::uint32_t AIndice);
     bool OrdenarMacros();
     void Aconselhar(const TNo& ANo, const TInfo& AInfo, TMacro* AMacros, int ANum);
-    void AconselharQuentes(TMacro* AMacros, int ANum);
     std::uint64_t ChaveMonte(std::uint32_t AIndice);
     std::uint32_t Restantes(std::uint32_t AIndice);
-    void Juntar(std::uint32_t AIndice);
+    void Juntar(std::uint32_t AIndice, int AQuentes);
+    int ContarQuentes();
     void AplicarMacro(std::uint32_t APai, const TMacroGuardada& AMacro);
     bool CurralPerdido(TCasa AJogador);
     void Carregar(std::uint32_t AIndice);
@@ -98,7 +99,6 @@ private:
     TCurral FCurral;
     TImpasseCurral FImpasse;
     TPontosQuentes FQuentes;
-    bool FUsarQuentes; // the hotspot advisors, asked for
     // The bound's distances that know the keeper's side, when they fit the bound.
     std::unique_ptr<TDistanciasLados> FLados;
     std::vector<TCasa> FCodigos; // the crates as the bound reads them
@@ -108,7 +108,7 @@ private:
     TVectorBlocos<TInfo> FInfo;
     TMacrosGuardadas FGuardadas;
     std::vector<TCelula> FCelulas;
-    std::unordered_map<std::uint32_t, std::uint32_t> FIndiceCelula;
+    std::unordered_map<std::uint64_t, std::uint32_t> FIndiceCelula;
     TChavesZobrist FChaves{static_cast<std::size_t>(FTabuleiro.NumCasas())};
 
     // Scratch of one position.
@@ -123,13 +123,6 @@ private:
     std::vector<std::pair<int, int>> FRestritos;
     std::vector<TMacro> FNovas;
     std::vector<TMacroGuardada> FGuardar;
-    // Heat of the position before the macros, its hottest crate and that crate's
-    // heat; then, beside FNovas, each macro's heat and the moved crate's.
-    int FCalorPai = 0;
-    int FMaisQuente = -1;
-    int FCalorMaisQuente = 0;
-    std::vector<int> FCalorNovas;
-    std::vector<int> FCalorMovido;
     std::vector<TMacro> FOrdenadas;             // scratch of OrdenarMacros
     std::vector<std::uint32_t> FContagemChaves; // scratch of OrdenarMacros
 

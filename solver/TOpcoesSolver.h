@@ -29,8 +29,8 @@ struct TOpcoesSolver {
     // Optimal mode: after the fewest pushes, prove the fewest moves among them too;
     // false keeps the walks the optimizer found, without the proof.
     bool ProvarMovimentos = true;
-    // Feature-space search: the hotspot and opener advisors besides the planned filling
-    // and the free regions. Off by default, so that the optimal mode's first solution
-    // comes from the very search it always had; the fast modes turn it on.
+    // Feature-space search: a third feature, the crates that stand in the way of
+    // others. Off by default, so that the optimal mode's first solutions come from
+    // the very search they always had; TSolver turns it on for the fast modes.
     bool PontosQuentes = false;
 };
