@@ -93,6 +93,7 @@ bool TBuscaOtima::SolucaoRapida(std::vector<TEmpurrao>& AEmpurroes, TModoSolver 
     Opcoes.Modo = AModo;
     Opcoes.MaxNos -= Nos();
     Opcoes.MaxBytes = FOpcoes.MaxBytes - FOrcamento.Usados();
+    Opcoes.PontosQuentes = false;
     TResultadoSolver R;
     if (AModo == TModoSolver::msCaracteristicas) {
         TFessBusca Busca(FTabuleiro, Opcoes);

@@ -30,7 +30,7 @@ struct TOpcoesSolver {
     // false keeps the walks the optimizer found, without the proof.
     bool ProvarMovimentos = true;
     // Feature-space search: a third feature, the crates that stand in the way of
-    // others. Off by default, so that the optimal mode's first solutions come from
-    // the very search they always had; TSolver turns it on for the fast modes.
-    bool PontosQuentes = false;
+    // others. The optimal mode's first solutions and the collection's generator go
+    // without it: the collection was made with the search as it was before.
+    bool PontosQuentes = true;
 };

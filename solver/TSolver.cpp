@@ -78,13 +78,11 @@ bool RespostaSemBusca(const std::vector<std::string>& ALinhas, TLimitesBusca& AL
 TResultadoSolver Procurar(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& AOpcoes,
                           const TLimitesBusca& ALimites, TOrcamentoMemoria& AOrcamento,
                           std::vector<std::pair<TCasa, int>>& AEmpurroes) {
-    TOpcoesSolver Rapidas = AOpcoes;
-    Rapidas.PontosQuentes = true;
     switch (AOpcoes.Modo) {
     case TModoSolver::msRapido:
-        return TCarteira::Procurar(ATabuleiro, Rapidas, ALimites, AOrcamento, AEmpurroes);
+        return TCarteira::Procurar(ATabuleiro, AOpcoes, ALimites, AOrcamento, AEmpurroes);
     case TModoSolver::msCaracteristicas:
-        return ProcurarELibertar<TFessBusca>(AEmpurroes, ATabuleiro, Rapidas, ALimites,
+        return ProcurarELibertar<TFessBusca>(AEmpurroes, ATabuleiro, AOpcoes, ALimites,
                                              &AOrcamento);
     case TModoSolver::msOtimo:
         return ProcurarELibertar<TBuscaOtima>(AEmpurroes, ATabuleiro, AOpcoes, ALimites,

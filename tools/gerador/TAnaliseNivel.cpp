@@ -14,6 +14,7 @@ TResultadoSolver Resolver(const std::vector<std::string>& ALinhas, TModoSolver A
     Opcoes.MaxSegundos = 0;
     Opcoes.MaxNos = ANos;
     Opcoes.MaxBytes = ABytes;
+    Opcoes.PontosQuentes = false; // the search the collection was made with
     return TSolver::Resolver(ALinhas, Opcoes);
 }
 

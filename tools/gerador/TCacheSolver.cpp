@@ -85,6 +85,7 @@ TResultadoSolver TCacheSolver::Resolver(const std::vector<std::string>& ALinhas,
     Opcoes.MaxSegundos = 0;
     Opcoes.MaxNos = ANos;
     Opcoes.MaxBytes = ABytes;
+    Opcoes.PontosQuentes = false; // the search the collection was made with
     TResultadoSolver R = TSolver::Resolver(ALinhas, Opcoes);
     FSegundos[static_cast<int>(AModo)] += R.Segundos;
     R.Segundos = 0;

@@ -38,6 +38,7 @@ std::string TColeccaoGerada::Assinatura(const TDefinicoesGerador& ADefinicoes,
         Opcoes.MaxSegundos = 0;
         Opcoes.MaxNos = 30000;
         Opcoes.MaxBytes = ADefinicoes.FOrcamentos.FBytes;
+        Opcoes.PontosQuentes = false;
         const TResultadoSolver R = TSolver::Resolver(ANivel1.Linhas(), Opcoes);
         Texto << "solver " << static_cast<int>(Modo) << ": " << NomeEstado(R.Estado) << ' ' << R.Nos
               << ' ' << R.Empurroes << ' ' << R.Movimentos << "\n";
