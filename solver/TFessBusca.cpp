@@ -413,11 +413,11 @@ void TFessBusca::AplicarMacro(std::uint32_t APai, const TMacroGuardada& AMacro) 
     Juntar(Novo, Quentes);
 }
 
-// The third feature, in the fast modes only (the optimal mode's first solutions
-// keep the search they always had): the crates of FCaixotes that stand in the way
-// of others. Feature-space search alone, 2 million positions a level: classic-90
-// levels 40, 41 and 71 fall, none of its 22 hardest did before; within 200,000,
-// 59 of its levels instead of 58 (4 more, 3 fewer). Asked of the hotspots as
+// The third feature, unless the caller turns it off (the optimal mode's first
+// solutions and the collection's generator keep the search they always had): the
+// crates of FCaixotes that stand in the way of others. Feature-space search alone, 2 million
+// positions a level: classic-90 levels 40, 41 and 71 fall, none of its 22 hardest did before;
+// within 200,000, 59 of its levels instead of 58 (4 more, 3 fewer). Asked of the hotspots as
 // advisors instead (the move that leaves the least heat, the move that carries
 // the hottest crate out of the way), it lost levels.
 int TFessBusca::ContarQuentes() {

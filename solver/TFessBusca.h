@@ -1,7 +1,7 @@
 // A search in feature space, after the FESS algorithm of Shoham and Schaeffer:
 // positions are grouped into cells by a few features of the position (targets
-// filled in the planned order, free regions of the board and, in the fast modes,
-// crates in the way of others), and the search takes one move from every cell in
+// filled in the planned order, free regions of the board and, unless the caller
+// turns it off, crates in the way of others), and the search takes one move from every cell in
 // turn, so that no single idea of progress starves the others. Inside a cell it
 // takes the move whose path has the fewest moves that no advisor recommended.
 // Moves are macros: one crate carried anywhere it can go.
