@@ -34,6 +34,12 @@ int TEmparelhamento::Preparar(const TCasa* ACaixotes, int ANum) {
         for (int J = 1; J <= FM; ++J)
             FColunaDe[FPai.LinhaDe[J]] = J;
         FCustoPai = CustoBruto(FPai);
+        FCaminhosDe.resize(FN + 1, 0);
+        if (++FGeracao == 0) {
+            std::fill(FCaminhosDe.begin(), FCaminhosDe.end(), 0);
+            FGeracao = 1;
+        }
+        FAteLivre.resize(static_cast<std::size_t>(FN + 1) * (FM + 1));
     }
     return Limite;
 }
@@ -69,21 +75,59 @@ int TEmparelhamento::LimiteMovido(int ACaixote, TCasa ANova) {
             FCustoPai - FCusto[static_cast<std::size_t>(ACaixote) * FM + Coluna - 1] + CustoColuna;
         return Total >= CustoProibido ? LimiteInfinito : Total;
     }
-    const auto Inicio = FCusto.begin() + static_cast<std::ptrdiff_t>(ACaixote) * FM;
-    FLinhaGuardada.assign(Inicio, Inicio + FM);
-    PreencherLinha(Linha, ANova);
-    FFilho = FPai;
-    // Potentials of columns never rise above zero and costs are never negative,
-    // so a zero potential keeps every reduced cost of the new row feasible.
-    FFilho.U[Linha] = 0;
+    // Otherwise the child's optimum is the kept one without this row, plus the
+    // cheapest augmenting path from the new row to the column it freed. Every such
+    // path of the same crate runs through the other rows alike: their part is found
+    // once per crate (PrepararCaminhos), and each new square costs one scan.
+    if (FCaminhosDe[static_cast<std::size_t>(Linha)] != FGeracao)
+        PrepararCaminhos(Linha);
+    const int* Ate = &FAteLivre[static_cast<std::size_t>(Linha) * (FM + 1)];
+    int Melhor = LimiteInfinito;
+    for (int J = 1; J <= FM; ++J)
+        Melhor = std::min(Melhor, Custo(J, ANova) - FPai.V[J] + Ate[J]);
+    const int Total = FCustoPai - FCusto[static_cast<std::size_t>(ACaixote) * FM + Coluna - 1] +
+                      FPai.V[Coluna] + Melhor;
+    return Total >= CustoProibido ? LimiteInfinito : Total;
+}
+
+// Shortest paths, in reduced costs, from every column to the one that row ALinha
+// leaves free: a path enters a column, leaves it by the row assigned to it, and
+// goes on to another column. The kept potentials make every such step
+// non-negative, so a plain Dijkstra backwards from the free column finds them.
+void TEmparelhamento::PrepararCaminhos(int ALinha) {
+    FCaminhosDe[static_cast<std::size_t>(ALinha)] = FGeracao;
+    int* Ate = &FAteLivre[static_cast<std::size_t>(ALinha) * (FM + 1)];
+    int Proxima = FColunaDe[ALinha];
+    Ate[Proxima] = 0;
+    FLivres.clear();
     for (int J = 1; J <= FM; ++J) {
-        if (FFilho.LinhaDe[J] == Linha)
-            FFilho.LinhaDe[J] = 0;
+        if (J != Proxima) {
+            Ate[J] = LimiteInfinito;
+            FLivres.push_back(J);
+        }
     }
-    Aumentar(Linha, FFilho);
-    const int Limite = Total(FFilho);
-    std::copy(FLinhaGuardada.begin(), FLinhaGuardada.end(), Inicio);
-    return Limite;
+    // Each step settles the nearest column, then lowers the others through it.
+    while (!FLivres.empty()) {
+        const int Base = Ate[Proxima] - FPai.V[Proxima];
+        const int* Coluna = &FCusto[static_cast<std::size_t>(Proxima - 1)];
+        int Menor = LimiteInfinito;
+        std::size_t Escolhida = 0;
+        for (std::size_t P = 0; P < FLivres.size(); ++P) {
+            const int J = FLivres[P];
+            const int Linha = FPai.LinhaDe[J];
+            const int Passando =
+                Base + Coluna[static_cast<std::size_t>(Linha - 1) * FM] - FPai.U[Linha];
+            const int Valor = std::min(Ate[J], Passando);
+            Ate[J] = Valor;
+            if (Valor < Menor) {
+                Menor = Valor;
+                Escolhida = P;
+            }
+        }
+        Proxima = FLivres[Escolhida];
+        FLivres[Escolhida] = FLivres.back();
+        FLivres.pop_back();
+    }
 }
 
 int TEmparelhamento::SomaMinimos(const TCasa* ACaixotes, int ANum) const {

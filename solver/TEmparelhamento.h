@@ -57,6 +57,7 @@ private:
     int Custo(int AColuna, TCasa ACasa) const;
     int CustoBruto(const TEstado& AEstado) const;
     void Aumentar(int ALinha, TEstado& AEstado);
+    void PrepararCaminhos(int ALinha);
     int Total(const TEstado& AEstado) const;
     int Hungaro(const TCasa* ACaixotes, int ANum);
     int SomaMinimos(const TCasa* ACaixotes, int ANum) const;
@@ -71,13 +72,18 @@ private:
     int FM = 0;
     bool FIncremental = false;
     std::vector<TCasa> FCasas; // the prepared crates, for the sum fallback
-    std::vector<int> FCusto, FMinV, FCaminho, FLinhaGuardada;
+    std::vector<int> FCusto, FMinV, FCaminho;
     std::vector<int> FLivres; // columns not yet on the augmenting path, in order
     std::vector<int> FUsadas; // columns on it
     TEstado FPai;
-    TEstado FFilho;
     std::vector<int> FColunaDe; // the prepared assignment: target column of each row
     int FCustoPai = 0;          // its cost, impossible pairs counted as they are
-    int FSomaPai = 0;           // beyond the assignment's crates: the prepared sum of nearest
-    bool FCortada = false;      // the last whole assignment was cut short by the limits
+    // Per row of the prepared position, once asked: the cheapest path from each
+    // column to the one that row frees (row-major, FM + 1 a row), valid while the
+    // row's entry in FCaminhosDe equals FGeracao.
+    std::vector<int> FAteLivre;
+    std::vector<std::uint32_t> FCaminhosDe;
+    std::uint32_t FGeracao = 0;
+    int FSomaPai = 0;      // beyond the assignment's crates: the prepared sum of nearest
+    bool FCortada = false; // the last whole assignment was cut short by the limits
 };

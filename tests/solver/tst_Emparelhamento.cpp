@@ -14,10 +14,13 @@ class TTesteEmparelhamento : public QObject {
     Q_OBJECT
 
 private slots:
-    void CompletoIgualAoMelhorDeTodos_data() { MovidoIgualAoCompleto_data(); }
+    void CompletoIgualAoMelhorDeTodos_data() { Salas(); }
     void CompletoIgualAoMelhorDeTodos();
     void MovidoIgualAoCompleto_data();
     void MovidoIgualAoCompleto();
+
+private:
+    static void Salas();
 };
 
 namespace {
@@ -67,7 +70,7 @@ void TTesteEmparelhamento::CompletoIgualAoMelhorDeTodos() {
     QVERIFY(Finitos > 0);
 }
 
-void TTesteEmparelhamento::MovidoIgualAoCompleto_data() {
+void TTesteEmparelhamento::Salas() {
     QTest::addColumn<std::vector<std::string>>("Linhas");
     QTest::addColumn<int>("Caixotes");
     // Corners and a one-way pocket give squares from which some targets, or all,
@@ -84,6 +87,17 @@ void TTesteEmparelhamento::MovidoIgualAoCompleto_data() {
         << std::vector<std::string>{"########", "#. .  .#", "#      #",
                                     "# ##   #", "#.    @#", "########"}
         << 3;
+}
+
+void TTesteEmparelhamento::MovidoIgualAoCompleto_data() {
+    Salas();
+    // Enough crates that a moved one's new target is reached through long chains
+    // of the others giving theirs up, as on the large levels.
+    QTest::newRow("treze caixotes")
+        << std::vector<std::string>{"############", "#.  . #  . #", "#  ..    . #",
+                                    "# . #  #.  #", "#   . .    #", "# ##   # . #",
+                                    "#  .     .@#", "############"}
+        << 13;
 }
 
 void TTesteEmparelhamento::MovidoIgualAoCompleto() {
