@@ -4,6 +4,7 @@
 #include "TFessBusca.h"
 #include "TLibertador.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -36,15 +37,58 @@ struct TCorrida {
     void Correr(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& AOpcoes,
                 const TLimitesBusca& ALimites, TOrcamentoMemoria& AOrcamento, TParte& AParte,
                 int ANumero) {
+        Buscar<TMotor>(ATabuleiro, AOpcoes, ALimites, AOrcamento, AParte, ANumero);
+        Acabar();
+    }
+
+    // The best-first search finds what it will find early, or runs into the memory
+    // bound: past its share of the time (or its memory stop), the thread goes on
+    // with the feature-space search with the hotspots the other way round, which
+    // solves other levels than the first thread's. Without a time limit, or under
+    // a node budget, the best-first search keeps the thread.
+    void Revezar(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& AOpcoes,
+                 const TLimitesBusca& ALimites, TOrcamentoMemoria& AOrcamento, TParte& AParte,
+                 int ANumero) {
+        if (AOpcoes.MaxSegundos <= 0 || AOpcoes.MaxNos > 0) {
+            Correr<TBusca>(ATabuleiro, AOpcoes, ALimites, AOrcamento, AParte, ANumero);
+            return;
+        }
+        const TLimitesBusca Parte = ALimites.ComPrazo(AOpcoes.MaxSegundos * ParteMelhorPrimeiro);
+        const TEstadoSolver Estado =
+            Buscar<TBusca>(ATabuleiro, AOpcoes, Parte, AOrcamento, AParte, ANumero);
+        TLimitesBusca Resto = ALimites;
+        if ((Estado == TEstadoSolver::esLimiteTempo || Estado == TEstadoSolver::esLimiteMemoria) &&
+            !Resto.Parar()) {
+            TOpcoesSolver Outras = AOpcoes;
+            Outras.PontosQuentes = !AOpcoes.PontosQuentes;
+            Buscar<TFessBusca>(ATabuleiro, Outras, Resto, AOrcamento, AParte, ANumero);
+        }
+        Acabar();
+    }
+
+private:
+    static constexpr double ParteMelhorPrimeiro = 1.0 / 3.0;
+
+    template <class TMotor>
+    TEstadoSolver Buscar(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& AOpcoes,
+                         const TLimitesBusca& ALimites, TOrcamentoMemoria& AOrcamento,
+                         TParte& AParte, int ANumero) {
         // The search's tables go back to the shared bound as it ends; they are freed on
         // TLibertador's thread, counted there until they are.
+        const TResultadoSolver Antes = AParte.Resultado;
         AParte.Resultado =
             ProcurarELibertar<TMotor>(AParte.Empurroes, ATabuleiro, AOpcoes, ALimites, &AOrcamento);
+        AParte.Resultado.Nos += Antes.Nos;
+        AParte.Resultado.BytesPico = std::max(AParte.Resultado.BytesPico, Antes.BytesPico);
         if (Decisivo(AParte.Resultado.Estado)) {
             int Nenhum = -1;
             Primeiro.compare_exchange_strong(Nenhum, ANumero);
             Parar = true;
         }
+        return AParte.Resultado.Estado;
+    }
+
+    void Acabar() {
         const std::lock_guard<std::mutex> Fecho(Guarda);
         ++Acabadas;
         Aviso.notify_all();
@@ -66,9 +110,8 @@ TResultadoSolver TCarteira::Procurar(const TTabuleiroSolver& ATabuleiro,
         Primeira = std::thread([&] {
             Corrida.Correr<TFessBusca>(ATabuleiro, AOpcoes, LimitesCada, AOrcamento, Partes[0], 0);
         });
-        Segunda = std::thread([&] {
-            Corrida.Correr<TBusca>(ATabuleiro, AOpcoes, LimitesCada, AOrcamento, Partes[1], 1);
-        });
+        Segunda = std::thread(
+            [&] { Corrida.Revezar(ATabuleiro, AOpcoes, LimitesCada, AOrcamento, Partes[1], 1); });
     } catch (const std::system_error&) {
         // No threads to be had: the feature-space search alone, in this one.
         Corrida.Parar = true;

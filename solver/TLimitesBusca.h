@@ -38,6 +38,16 @@ public:
         return Copia;
     }
 
+    // The same limits with the time cut to ASegundos from the start, when that is
+    // sooner: a search that gets only a share of the caller's time.
+    TLimitesBusca ComPrazo(double ASegundos) const {
+        TLimitesBusca Copia = *this;
+        const std::int64_t Prazo = FInicio + static_cast<std::int64_t>(ASegundos * 1e9);
+        if (Copia.FPrazo == 0 || Prazo < Copia.FPrazo)
+            Copia.FPrazo = Prazo;
+        return Copia;
+    }
+
     // The limit reached with ANos positions stored, or esSemSolucao while the
     // search may go on. Once a limit is reached it is given again on every call,
     // so that an inner loop that stops early and the loop around it agree.

@@ -60,6 +60,8 @@ private slots:
     void LimiteDeMemoria();
     void OrcamentoDeNosRepeteAContagem();
     void LimiteDeTempo();
+    void PrazoDeUmaParte_data();
+    void PrazoDeUmaParte();
 };
 
 namespace {
@@ -270,6 +272,38 @@ void TTesteSolverLimites::LimiteDeTempo() {
     const TResultadoSolver Resultado = TSolver::Resolver(SalaGrande, Opcoes);
     QCOMPARE(Resultado.Estado, TEstadoSolver::esLimiteTempo);
     QVERIFY(Resultado.Solucao.empty());
+}
+
+// A search given a share of the caller's time stops at the share, or at the
+// caller's limit when that comes first; the caller's own limits run on.
+void TTesteSolverLimites::PrazoDeUmaParte_data() {
+    QTest::addColumn<double>("Segundos");
+    QTest::addColumn<double>("Parte");
+    QTest::addColumn<TEstadoSolver>("EstadoParte");
+    QTest::addColumn<TEstadoSolver>("EstadoTodo");
+    QTest::newRow("parte já gasta")
+        << 30.0 << 0.0 << TEstadoSolver::esLimiteTempo << TEstadoSolver::esSemSolucao;
+    QTest::newRow("parte sem limite do chamador")
+        << 0.0 << 0.0 << TEstadoSolver::esLimiteTempo << TEstadoSolver::esSemSolucao;
+    QTest::newRow("o chamador acaba antes")
+        << 1e-9 << 100.0 << TEstadoSolver::esLimiteTempo << TEstadoSolver::esLimiteTempo;
+    QTest::newRow("parte por gastar")
+        << 0.0 << 100.0 << TEstadoSolver::esSemSolucao << TEstadoSolver::esSemSolucao;
+}
+
+void TTesteSolverLimites::PrazoDeUmaParte() {
+    QFETCH(double, Segundos);
+    QFETCH(double, Parte);
+    QFETCH(TEstadoSolver, EstadoParte);
+    QFETCH(TEstadoSolver, EstadoTodo);
+    TOpcoesSolver Opcoes = SemLimites(TModoSolver::msRapido);
+    Opcoes.MaxSegundos = Segundos;
+    TLimitesBusca Todo(Opcoes);
+    TLimitesBusca Parcial = Todo.ComPrazo(Parte);
+    // The clock the limits read is coarse: past its tick, a spent limit shows.
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    QCOMPARE(Parcial.Verificar(), EstadoParte);
+    QCOMPARE(Todo.Verificar(), EstadoTodo);
 }
 
 QTEST_GUILESS_MAIN(TTesteSolverLimites)
