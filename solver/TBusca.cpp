@@ -1,11 +1,16 @@
 #include "TBusca.h"
 
+#include "TVerificacaoEmpurroes.h"
+
 #include <algorithm>
 
 namespace {
 bool DepoisDe(const std::uint64_t AA, const std::uint64_t AB) {
     return AA > AB;
 }
+
+// Expansions of each search in turn: a few milliseconds of either.
+constexpr std::uint64_t FatiaReversa = 4096;
 } // namespace
 
 TBusca::TBusca(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& AOpcoes,
@@ -34,6 +39,14 @@ TBusca::TBusca(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& AOpcoes,
     FBaixo.assign(N, 0);
     FPaiArvore.assign(N, 0);
     FFila.reserve(N);
+    // The pull search may take half of the bound; what it leaves is this one's.
+    if (!FOtimo && AOpcoes.Reverso && TBuscaReversa::Aplicavel(ATabuleiro)) {
+        TOpcoesSolver Parte = AOpcoes;
+        Parte.MaxBytes = AOpcoes.MaxBytes / 2;
+        FReversa = std::make_unique<TBuscaReversa>(ATabuleiro, Parte, FLimites, &FOrcamento);
+        FReversaActiva = true;
+        FFatia = FProximaFatia = FatiaReversa;
+    }
 }
 
 TResultadoSolver TBusca::Procurar() {
@@ -45,6 +58,11 @@ TResultadoSolver TBusca::Procurar() {
             }
             if (DeveParar())
                 break;
+            if (FReversa != nullptr && FExpansoes >= FProximaFatia) {
+                AvancarReversa();
+                if (FSolucao != NoNenhum)
+                    break;
+            }
             std::pop_heap(FAbertos.begin(), FAbertos.end(), [](const TAberto& A, const TAberto& B) {
                 return DepoisDe(A.Prioridade, B.Prioridade);
             });
@@ -64,11 +82,36 @@ TResultadoSolver TBusca::Procurar() {
     }
     TResultadoSolver Resultado;
     Resultado.Estado = FSolucao != NoNenhum ? TEstadoSolver::esResolvido : FParagem;
-    Resultado.Nos = FTabela.Tamanho();
+    Resultado.Nos = Guardados();
     Resultado.BytesPico = FOrcamento.Pico();
-    if (FSolucao != NoNenhum)
+    if (FSolucao != NoNenhum) {
         GuardarCaminho(FSolucao);
+        if (FEncontroTras != NoNenhum) {
+            FAteEncontro = static_cast<int>(FEmpurroes.size());
+            FReversa->AcrescentarEmpurroes(FEncontroTras, FEmpurroes);
+        }
+        // Two half-ways joined are only a solution once the rules take them whole.
+        if (FReversa != nullptr && !EmpurroesResolvem(FTabuleiro, FEmpurroes))
+            Resultado.Estado = TEstadoSolver::esSolucaoRecusada;
+    }
     return Resultado;
+}
+
+// One slice of the pull search; a meeting there is this search's solution.
+void TBusca::AvancarReversa() {
+    FProximaFatia = FExpansoes + FFatia;
+    if (!FReversaActiva)
+        return;
+    FReversaActiva = FReversa->Avancar(FFatia, FTabela);
+    if (FReversa->Encontrou()) {
+        FSolucao = FReversa->EncontroOutra();
+        FEncontroTras = FReversa->EncontroPropria();
+    }
+}
+
+// The node budget counts the positions of both searches.
+std::uint64_t TBusca::Guardados() const {
+    return FTabela.Tamanho() + (FReversa != nullptr ? FReversa->Tamanho() : 0);
 }
 
 bool TBusca::CriarRaiz() {
@@ -236,6 +279,14 @@ void TBusca::GerarFilho(std::uint32_t APai, int ACaixote, int ADirecao) {
         FSolucao = Novo;
         return;
     }
+    if (FReversa != nullptr) {
+        const std::uint32_t Tras = FReversa->Procurar(Filho.Chave, FFilhoCompacto.data(), Jogador);
+        if (Tras != NoNenhum) {
+            FSolucao = Novo;
+            FEncontroTras = Tras;
+            return;
+        }
+    }
     Abrir(Novo);
 }
 
@@ -377,7 +428,7 @@ std::uint16_t TBusca::RegiaoNormalizada(TCasa ADe) {
 
 bool TBusca::DeveParar() {
     if (FParagem == TEstadoSolver::esSemSolucao)
-        FParagem = FLimites.Verificar(FTabela.Tamanho());
+        FParagem = FLimites.Verificar(Guardados());
     return FParagem != TEstadoSolver::esSemSolucao;
 }
 

@@ -14,9 +14,16 @@
 // positions whose crates cannot all be matched to targets, and (fast mode) the
 // pushes that a PI-corral allows to wait and the positions with a corral that a
 // small search proves lost (TImpasseCurral).
+//
+// Fast mode, when asked (TOpcoesSolver::Reverso): a pull search from the goal
+// (TBuscaReversa) runs beside it in slices on the same thread; every new
+// position of either is looked up in the other's table, and a position both
+// have reached joins the way here to the way back from the goal. Only this
+// search's own exhaustion is a proof: the other one's stops nothing.
 #pragma once
 
 #include "TAlocadorGrande.h"
+#include "TBuscaReversa.h"
 #include "TChavesZobrist.h"
 #include "TCongelamento.h"
 #include "TCurral.h"
@@ -34,6 +41,7 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class TBusca {
@@ -49,6 +57,12 @@ public:
     // the crate, direction) pairs from the first to the last.
     TResultadoSolver Procurar();
     const std::vector<std::pair<TCasa, int>>& Empurroes() const { return FEmpurroes; }
+    // The pull search's slices, in expansions of each search in turn; tests take
+    // short ones, to see two small searches meet.
+    void FatiarReversa(std::uint64_t AExpansoes) { FFatia = FProximaFatia = AExpansoes; }
+    // Of the pushes found, how many this search made before it met the pull
+    // search's way back; -1 when it found its solution alone.
+    int EmpurroesAteEncontro() const { return FAteEncontro; }
     // For the hand-over of its tables once the answer is taken (LibertarDepois).
     std::size_t SoltarOrcamento() { return FOrcamento.Soltar(); }
 
@@ -68,6 +82,8 @@ private:
     std::uint16_t RegiaoNormalizada(TCasa ADe);
     void MarcarArticulacoes(TCasa ARaiz);
     std::uint16_t RegiaoFilho(TCasa ACasa, TCasa APara);
+    void AvancarReversa();
+    std::uint64_t Guardados() const;
     bool DeveParar();
     bool Interrompida();
     void FaltaMemoria();
@@ -115,4 +131,15 @@ private:
     std::uint32_t FSolucao = NoNenhum;
     std::uint64_t FExpansoes = 0;
     std::vector<std::pair<TCasa, int>> FEmpurroes;
+
+    // The pull search and where it stands; made after the rest, so that it gives
+    // its part of the memory bound back before the bound goes.
+    std::unique_ptr<TBuscaReversa> FReversa;
+    bool FReversaActiva = false;
+    // This search's expansions before the next slice; this one goes first, so that
+    // what it solves at once costs no more than before.
+    std::uint64_t FProximaFatia = 0;
+    std::uint64_t FFatia = 0;
+    std::uint32_t FEncontroTras = NoNenhum; // at a meeting: the position in its table
+    int FAteEncontro = -1;
 };

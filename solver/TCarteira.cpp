@@ -61,6 +61,7 @@ struct TCorrida {
             !Resto.Parar()) {
             TOpcoesSolver Outras = AOpcoes;
             Outras.PontosQuentes = !AOpcoes.PontosQuentes;
+            Outras.Reverso = false;
             Buscar<TFessBusca>(ATabuleiro, Outras, Resto, AOrcamento, AParte, ANumero);
         }
         Acabar();
@@ -103,6 +104,9 @@ TResultadoSolver TCarteira::Procurar(const TTabuleiroSolver& ATabuleiro,
                                      std::vector<std::pair<TCasa, int>>& AEmpurroes) {
     TCorrida Corrida;
     const TLimitesBusca LimitesCada = ALimites.ComBandeira(&Corrida.Parar);
+    // The pull search from the goal goes with the best-first search here only.
+    TOpcoesSolver OpcoesBusca = AOpcoes;
+    OpcoesBusca.Reverso = true;
     TParte Partes[2];
     std::thread Primeira;
     std::thread Segunda;
@@ -111,7 +115,7 @@ TResultadoSolver TCarteira::Procurar(const TTabuleiroSolver& ATabuleiro,
             Corrida.Correr<TFessBusca>(ATabuleiro, AOpcoes, LimitesCada, AOrcamento, Partes[0], 0);
         });
         Segunda = std::thread(
-            [&] { Corrida.Revezar(ATabuleiro, AOpcoes, LimitesCada, AOrcamento, Partes[1], 1); });
+            [&] { Corrida.Revezar(ATabuleiro, OpcoesBusca, LimitesCada, AOrcamento, Partes[1], 1); });
     } catch (const std::system_error&) {
         // No threads to be had: the feature-space search alone, in this one.
         Corrida.Parar = true;

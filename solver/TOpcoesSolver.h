@@ -10,6 +10,7 @@ enum class TModoSolver : std::uint8_t {
     msOtimo,           // fewest pushes, then fewest moves among those
     msCaracteristicas, // any solution, by the feature-space search alone
     msMelhorPrimeiro,  // any solution, by the best-first push search alone
+    msReverso,         // any solution, by the pull search from the goal alone (for measuring)
 };
 
 // The machine's physical memory in bytes, 0 where it cannot be read.
@@ -33,4 +34,7 @@ struct TOpcoesSolver {
     // others. The optimal mode's first solutions and the collection's generator go
     // without it: the collection was made with the search as it was before.
     bool PontosQuentes = true;
+    // Best-first push search: a pull search from the goal beside it, in slices, the
+    // two meeting in a position both have reached. Only the fast mode turns it on.
+    bool Reverso = false;
 };

@@ -2,6 +2,7 @@
 
 #include "TBusca.h"
 #include "TBuscaOtima.h"
+#include "TBuscaReversa.h"
 #include "TCarteira.h"
 #include "TEmparelhamento.h"
 #include "TFessBusca.h"
@@ -84,6 +85,9 @@ TResultadoSolver Procurar(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolve
     case TModoSolver::msCaracteristicas:
         return ProcurarELibertar<TFessBusca>(AEmpurroes, ATabuleiro, AOpcoes, ALimites,
                                              &AOrcamento);
+    case TModoSolver::msReverso:
+        return ProcurarELibertar<TBuscaReversa>(AEmpurroes, ATabuleiro, AOpcoes, ALimites,
+                                                &AOrcamento);
     case TModoSolver::msOtimo:
         return ProcurarELibertar<TBuscaOtima>(AEmpurroes, ATabuleiro, AOpcoes, ALimites,
                                               &AOrcamento);

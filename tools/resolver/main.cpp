@@ -114,7 +114,9 @@ bool LerPedido(const QCommandLineParser& AParser, TPedido& APedido) {
     APedido.Opcoes.Modo = AParser.isSet("otimo")             ? TModoSolver::msOtimo
                           : AParser.isSet("caracteristicas") ? TModoSolver::msCaracteristicas
                           : AParser.isSet("melhor-primeiro") ? TModoSolver::msMelhorPrimeiro
+                          : AParser.isSet("reverso")         ? TModoSolver::msReverso
                                                              : TModoSolver::msRapido;
+    APedido.Opcoes.Reverso = AParser.isSet("encontro");
     std::uint64_t MiB = 0;
     if (!LerSegundos(AParser.value("tempo"), APedido.Opcoes.MaxSegundos) ||
         !LerInteiro("nos", AParser.value("nos"), APedido.Opcoes.MaxNos))
@@ -204,6 +206,9 @@ int main(int argc, char* argv[]) {
          "solucoes"},
         {"caracteristicas", "Só a busca no espaço de características."},
         {"melhor-primeiro", "Só a busca do melhor primeiro, empurrão a empurrão."},
+        {"reverso", "Só a busca para trás, puxão a puxão, da posição resolvida ao início."},
+        {"encontro",
+         "Com --melhor-primeiro, a busca para trás ao lado, até as duas se encontrarem."},
         {"tempo", "Segundos por nível (0: sem limite).", "s", "60"},
         {"memoria", "MiB para as tabelas da busca (por omissão, um quarto da memória da máquina).",
          "MiB"},

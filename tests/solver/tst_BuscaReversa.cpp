@@ -1,0 +1,136 @@
+// The pull search from the goal, alone and beside the best-first push search.
+
+#include "NiveisTeste.h"
+#include "TBusca.h"
+#include "TSimuladorSolver.h"
+#include "TSolucaoEmpurroes.h"
+#include "TSolver.h"
+#include "TTabuleiroSolver.h"
+
+#include <QTest>
+
+Q_DECLARE_METATYPE(std::vector<std::string>)
+
+namespace {
+TOpcoesSolver Opcoes(TModoSolver AModo, std::uint64_t ANos = 2'000'000) {
+    TOpcoesSolver Opcoes;
+    Opcoes.Modo = AModo;
+    Opcoes.MaxSegundos = 0;
+    Opcoes.MaxNos = ANos;
+    Opcoes.MaxBytes = std::size_t{256} << 20;
+    Opcoes.Reverso = true;
+    return Opcoes;
+}
+
+// Three crates in a room, their targets at the room's edges: small enough for
+// either search alone, and large enough that short slices of both meet halfway.
+std::vector<std::string> Sala() {
+    return Nivel({"#######", "#.  $ #", "# $$@ #", "#.  . #", "#######"});
+}
+std::vector<std::string> Recanto() {
+    return Nivel({"########", "#. $   #", "#  #$  #", "#. $ @.#", "########"});
+}
+// Four crates over two pockets two squares deep, each filled from above.
+std::vector<std::string> Bolsos() {
+    return Nivel({"#########", "#@      #", "# $ $ $ #", "#  $    #", "#       #", "##.# #.##",
+                  " #.# #.#", " ### ###"});
+}
+
+// The letter code of a search's pushes replays to solved by the rules, with as
+// many pushes as the search made.
+void ConfirmarEmpurroes(const std::vector<std::string>& ALinhas, const TTabuleiroSolver& ATabuleiro,
+                        const std::vector<TEmpurrao>& AEmpurroes) {
+    const std::string Solucao = EscreverEmpurroes(ATabuleiro, AEmpurroes);
+    QVERIFY(TSimuladorSolver::Verificar(ALinhas, Solucao));
+    TSimuladorSolver Simulador(ALinhas);
+    for (const char Letra : Solucao)
+        QVERIFY(Simulador.Aplicar(Letra));
+    QCOMPARE(Simulador.Empurroes(), static_cast<int>(AEmpurroes.size()));
+}
+} // namespace
+
+class TTesteBuscaReversa : public QObject {
+    Q_OBJECT
+
+private slots:
+    void PuxoesChegamAoInicio_data();
+    void PuxoesChegamAoInicio();
+    void AsDuasEncontramSe_data();
+    void AsDuasEncontramSe();
+    void SoAFrenteProvaQueNaoHaSolucao();
+};
+
+void TTesteBuscaReversa::PuxoesChegamAoInicio_data() {
+    QTest::addColumn<std::vector<std::string>>("Linhas");
+    QTest::addColumn<int>("Empurroes");
+    QTest::newRow("sala") << Sala() << 7;
+    QTest::newRow("recanto") << Recanto() << 7;
+    QTest::newRow("bolsos") << Bolsos() << 16;
+}
+
+// The pull search alone, from every crate on its target back to the start.
+void TTesteBuscaReversa::PuxoesChegamAoInicio() {
+    QFETCH(std::vector<std::string>, Linhas);
+    QFETCH(int, Empurroes);
+    const TResultadoSolver R = TSolver::Resolver(Linhas, Opcoes(TModoSolver::msReverso));
+    QCOMPARE(R.Estado, TEstadoSolver::esResolvido);
+    QCOMPARE(R.Empurroes, Empurroes);
+    QVERIFY(TSimuladorSolver::Verificar(Linhas, R.Solucao));
+    TSimuladorSolver Simulador(Linhas);
+    for (const char Letra : R.Solucao)
+        QVERIFY(Simulador.Aplicar(Letra));
+    QCOMPARE(Simulador.Empurroes(), Empurroes);
+}
+
+void TTesteBuscaReversa::AsDuasEncontramSe_data() {
+    QTest::addColumn<std::vector<std::string>>("Linhas");
+    QTest::addColumn<int>("Fatia");
+    QTest::newRow("sala, 1") << Sala() << 1;
+    QTest::newRow("sala, 4") << Sala() << 4;
+    QTest::newRow("recanto, 2") << Recanto() << 2;
+    QTest::newRow("bolsos, 1") << Bolsos() << 1;
+}
+
+// Short slices, so that neither search gets far alone: the solution is the push
+// search's way to a position the pull search reached, then the pulls undone.
+void TTesteBuscaReversa::AsDuasEncontramSe() {
+    QFETCH(std::vector<std::string>, Linhas);
+    QFETCH(int, Fatia);
+    TTabuleiroSolver Tabuleiro;
+    Tabuleiro.Carregar(Linhas);
+    TBusca Busca(Tabuleiro, Opcoes(TModoSolver::msMelhorPrimeiro));
+    Busca.FatiarReversa(static_cast<std::uint64_t>(Fatia));
+    const TResultadoSolver R = Busca.Procurar();
+    QCOMPARE(R.Estado, TEstadoSolver::esResolvido);
+    const int Total = static_cast<int>(Busca.Empurroes().size());
+    QVERIFY2(Busca.EmpurroesAteEncontro() > 0 && Busca.EmpurroesAteEncontro() < Total,
+             "each search gave a part of the way");
+    ConfirmarEmpurroes(Linhas, Tabuleiro, Busca.Empurroes());
+}
+
+// A lost level that the pull search sees through first: from the goal it finds
+// about 140 positions, the push search needs about 500 to run out of its own.
+// Beside the push search, the pull search's running out proves nothing: under a
+// budget that it fits in and the push search does not, the answer is the budget.
+void TTesteBuscaReversa::SoAFrenteProvaQueNaoHaSolucao() {
+    const std::vector<std::string> Perdido =
+        Nivel({"#########", "#  . ## #", "##@#    #", "# $$  . #", "#.    $ #", "#       #",
+               "#########"});
+    constexpr std::uint64_t Orcamento = 400;
+    const TResultadoSolver Puxoes = TSolver::Resolver(Perdido, Opcoes(TModoSolver::msReverso));
+    QCOMPARE(Puxoes.Estado, TEstadoSolver::esSemSolucao);
+    QVERIFY(Puxoes.Nos < Orcamento / 2);
+    TTabuleiroSolver Tabuleiro;
+    Tabuleiro.Carregar(Perdido);
+    for (const std::uint64_t Nos : {std::uint64_t{0}, Orcamento}) {
+        TBusca Busca(Tabuleiro, Opcoes(TModoSolver::msMelhorPrimeiro, Nos));
+        Busca.FatiarReversa(1);
+        QCOMPARE(Busca.Procurar().Estado,
+                 Nos == 0 ? TEstadoSolver::esSemSolucao : TEstadoSolver::esLimiteNos);
+    }
+    QCOMPARE(TSolver::Resolver(Perdido, Opcoes(TModoSolver::msRapido)).Estado,
+             TEstadoSolver::esSemSolucao);
+}
+
+QTEST_APPLESS_MAIN(TTesteBuscaReversa)
+#include "tst_BuscaReversa.moc"
