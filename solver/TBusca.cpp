@@ -9,7 +9,11 @@ bool DepoisDe(const std::uint64_t AA, const std::uint64_t AB) {
     return AA > AB;
 }
 
-// Expansions of each search in turn: a few milliseconds of either.
+// This search's expansions between two turns of the pull search, which then
+// catches up to as many positions as this one holds: a few milliseconds. Its
+// positions cost less than these (no corrals), so it takes less than half of
+// the time; turns of 4096 expansions each instead solved one level fewer of
+// the 12 that it solves alone under 2 million positions.
 constexpr std::uint64_t FatiaReversa = 4096;
 } // namespace
 
@@ -102,7 +106,7 @@ void TBusca::AvancarReversa() {
     FProximaFatia = FExpansoes + FFatia;
     if (!FReversaActiva)
         return;
-    FReversaActiva = FReversa->Avancar(FFatia, FTabela);
+    FReversaActiva = FReversa->Avancar(FTabela);
     if (FReversa->Encontrou()) {
         FSolucao = FReversa->EncontroOutra();
         FEncontroTras = FReversa->EncontroPropria();

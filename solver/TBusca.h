@@ -57,7 +57,7 @@ public:
     // the crate, direction) pairs from the first to the last.
     TResultadoSolver Procurar();
     const std::vector<std::pair<TCasa, int>>& Empurroes() const { return FEmpurroes; }
-    // The pull search's slices, in expansions of each search in turn; tests take
+    // This search's expansions between two turns of the pull search; tests take
     // short ones, to see two small searches meet.
     void FatiarReversa(std::uint64_t AExpansoes) { FFatia = FProximaFatia = AExpansoes; }
     // Of the pushes found, how many this search made before it met the pull

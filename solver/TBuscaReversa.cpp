@@ -50,13 +50,13 @@ TResultadoSolver TBuscaReversa::Procurar() {
     return Resultado;
 }
 
-bool TBuscaReversa::Avancar(std::uint64_t AExpansoes, const TTabelaNos& AOutra) {
+bool TBuscaReversa::Avancar(const TTabelaNos& AOutra) {
     FOutra = &AOutra;
     if (Activa() && !FComRaizes) {
         FComRaizes = true;
         CriarRaizes();
     }
-    for (std::uint64_t I = 0; I < AExpansoes && Activa(); ++I) {
+    while (Activa() && FTabela.Tamanho() < AOutra.Tamanho()) {
         if (FAbertos.empty()) {
             FEsgotada = true;
             break;

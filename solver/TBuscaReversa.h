@@ -52,10 +52,11 @@ public:
     const std::vector<TEmpurrao>& Empurroes() const { return FEmpurroes; }
     std::size_t SoltarOrcamento() { return FOrcamento.Soltar(); }
 
-    // Beside another search: at most AExpansoes expansions, every new position
-    // looked up in AOutra. False once this search can go no further (a meeting,
-    // no positions left, a limit, its memory); its table still answers Procurar.
-    bool Avancar(std::uint64_t AExpansoes, const TTabelaNos& AOutra);
+    // Beside another search: expansions until this table holds as many positions
+    // as AOutra, every new position looked up there. False once this search can
+    // go no further (a meeting, no positions left, a limit, its memory); its
+    // table still answers Procurar.
+    bool Avancar(const TTabelaNos& AOutra);
     // The position of this search's table, or NoNenhum.
     std::uint32_t Procurar(std::uint64_t AChave, const std::uint16_t* ACaixotes,
                            std::uint16_t AJogador) const {
