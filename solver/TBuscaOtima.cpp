@@ -94,6 +94,7 @@ bool TBuscaOtima::SolucaoRapida(std::vector<TEmpurrao>& AEmpurroes, TModoSolver 
     Opcoes.MaxNos -= Nos();
     Opcoes.MaxBytes = FOpcoes.MaxBytes - FOrcamento.Usados();
     Opcoes.PontosQuentes = false;
+    Opcoes.Reverso = false; // whatever the caller asked: the collection's searches
     TResultadoSolver R;
     if (AModo == TModoSolver::msCaracteristicas) {
         TFessBusca Busca(FTabuleiro, Opcoes);
