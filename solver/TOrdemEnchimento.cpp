@@ -3,8 +3,9 @@
 #include <algorithm>
 
 TOrdemEnchimento::TOrdemEnchimento(const TTabuleiroSolver& ATabuleiro, TLimitesBusca* ALimites,
-                                   bool ASaida)
-    : FTabuleiro(ATabuleiro), FLimites(ALimites), FSaida(ASaida) {
+                                   bool ASaida, TCasa AJogador)
+    : FTabuleiro(ATabuleiro), FLimites(ALimites), FSaida(ASaida),
+      FJogador(AJogador >= 0 ? AJogador : ATabuleiro.JogadorInicial()) {
     // With fewer crates than targets the goal is not one position: no order then.
     if (ATabuleiro.CaixotesIniciais().size() != ATabuleiro.Destinos().size())
         return;
@@ -49,7 +50,7 @@ const std::vector<int>& TOrdemEnchimento::DistanciasJogador(const std::vector<st
     Distancia.assign(FTabuleiro.NumCasas(), -1);
     std::vector<TCasa>& Fila = FFila;
     Fila.clear();
-    const TCasa Inicio = FTabuleiro.JogadorInicial();
+    const TCasa Inicio = FJogador;
     Fila.push_back(Inicio);
     Distancia[Inicio] = 0;
     for (std::size_t I = 0; I < Fila.size(); ++I) {
@@ -167,9 +168,18 @@ bool TOrdemEnchimento::Sai(TCasa ADestino, const std::vector<std::uint8_t>& AChe
     return false;
 }
 
-int TOrdemEnchimento::Arrumados(const std::vector<std::uint8_t>& AOcupada) const {
+int TOrdemEnchimento::Arrumados(const std::vector<std::uint8_t>& AOcupada, int AFolga) const {
     int N = 0;
     while (N < static_cast<int>(FOrdem.size()) && AOcupada[FOrdem[N]])
         ++N;
-    return N;
+    if (AFolga == 0)
+        return N;
+    int Cheios = N;
+    for (std::size_t I = static_cast<std::size_t>(N); I < FOrdem.size(); ++I) {
+        if (AOcupada[FOrdem[I]])
+            ++Cheios;
+        else if (AFolga-- == 0)
+            break;
+    }
+    return Cheios;
 }

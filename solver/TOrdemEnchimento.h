@@ -23,12 +23,17 @@ public:
     // stop it the order is cut short, and the search stops before using it.
     // ASaida: a target is taken out only when its crate can be pulled out to where
     // a crate starts, if any can (see Sai).
+    // AJogador: the square the keeper's walks are ranked from, its start when -1.
     explicit TOrdemEnchimento(const TTabuleiroSolver& ATabuleiro, TLimitesBusca* ALimites = nullptr,
-                              bool ASaida = false);
+                              bool ASaida = false, TCasa AJogador = -1);
 
-    // How many targets, in filling order, already hold a crate, without a gap.
-    int Arrumados(const std::vector<std::uint8_t>& AOcupada) const;
+    // How many targets, in filling order, already hold a crate, without a gap; with
+    // AFolga, the full ones among the planned targets before the empty one after
+    // the AFolga-th, so that a target filled out of turn still counts.
+    int Arrumados(const std::vector<std::uint8_t>& AOcupada, int AFolga = 0) const;
     int Tamanho() const { return static_cast<int>(FOrdem.size()); }
+    // The targets, the first to fill first.
+    const std::vector<TCasa>& Ordem() const { return FOrdem; }
 
 private:
     int Retiravel(const std::vector<std::uint8_t>& ACheio, const std::vector<int>& ADistancia);
@@ -39,6 +44,7 @@ private:
     const TTabuleiroSolver& FTabuleiro;
     TLimitesBusca* FLimites;
     bool FSaida;
+    TCasa FJogador;
     std::vector<TCasa> FOrdem; // targets, the first to fill first
     // Scratch of Retiravel and Sai.
     std::vector<std::pair<int, TCasa>> FCandidatos; // (keeper's walk, target)
