@@ -95,6 +95,10 @@ bool TBuscaOtima::SolucaoRapida(std::vector<TEmpurrao>& AEmpurroes, TModoSolver 
     Opcoes.MaxBytes = FOpcoes.MaxBytes - FOrcamento.Usados();
     Opcoes.PontosQuentes = false;
     Opcoes.Reverso = false; // whatever the caller asked: the collection's searches
+    Opcoes.FolgaEnchimento = 0;
+    Opcoes.FolgaConselho = 0;
+    Opcoes.OrdensEnchimento = 1;
+    Opcoes.ConselhoOrdens = false;
     TResultadoSolver R;
     if (AModo == TModoSolver::msCaracteristicas) {
         TFessBusca Busca(FTabuleiro, Opcoes);

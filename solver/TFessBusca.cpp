@@ -63,11 +63,28 @@ TFessBusca::TFessBusca(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& 
             FEmparelhamento.UsarDistancias(FLados->Tabela(), FLados->NumCodigos(),
                                            FLados->Minimas());
     }
+    if (AOpcoes.OrdensEnchimento > 1)
+        CriarOutrasOrdens(AOpcoes.OrdensEnchimento);
     const auto N = static_cast<std::size_t>(ATabuleiro.NumCasas());
     FOcupada.assign(N, 0);
     FVisita.assign(N, 0);
     FContagem.assign(N, 0);
     FFila.reserve(N);
+}
+
+// Orders ranked from the squares where the crates start, as if the keeper came
+// from there, those unlike the ones kept; at most AMaximo orders in all.
+void TFessBusca::CriarOutrasOrdens(int AMaximo) {
+    std::vector<std::vector<TCasa>> Vistas{FOrdem.Ordem()};
+    for (const TCasa Casa : FTabuleiro.CaixotesIniciais()) {
+        if (static_cast<int>(Vistas.size()) >= AMaximo || FLimites.Parar())
+            break;
+        auto Outra = std::make_unique<TOrdemEnchimento>(FTabuleiro, &FLimites, true, Casa);
+        if (std::find(Vistas.begin(), Vistas.end(), Outra->Ordem()) != Vistas.end())
+            continue;
+        Vistas.push_back(Outra->Ordem());
+        FOutrasOrdens.push_back(std::move(Outra));
+    }
 }
 
 TResultadoSolver TFessBusca::Procurar() {
@@ -114,7 +131,7 @@ bool TFessBusca::CriarRaiz() {
     for (TCasa Casa = 0; Casa < Menor; ++Casa)
         if (FVisita[Casa] == FMarca)
             Menor = Casa;
-    const int Arrumados = FOrdem.Arrumados(FOcupada);
+    const int Arrumados = ArrumadosCelula();
     const int Regioes = ContarRegioes();
     const int Quentes = ContarQuentes();
     Descarregar();
@@ -197,6 +214,7 @@ bool TFessBusca::TomarMovimento(TCelula& ACelula) {
 bool TFessBusca::GerarMacros(std::uint32_t AIndice) {
     Carregar(AIndice);
     const TNo No = FTabela.No(AIndice);
+    const int Arrumados = FOrdem.Arrumados(FOcupada, FOpcoes.FolgaConselho);
     const bool Restrito = !FInfo[AIndice].SemCurral &&
                           FCurral.Restringir(FOcupada, FVisita, FMarca, FCaixotes, FRestritos);
     // Carrying the crate that the last macro carried again only reaches places that
@@ -212,6 +230,11 @@ bool TFessBusca::GerarMacros(std::uint32_t AIndice) {
         return false;
     }
     std::size_t Validas = 0;
+    // The third advisor's pick: the most targets filled in any order, fewest pushes.
+    const bool Varias = FOpcoes.ConselhoOrdens && !FOutrasOrdens.empty();
+    const int AgoraVarias = Varias ? ArrumadosCelula() : 0;
+    int MelhorVarias = AgoraVarias;
+    std::size_t EscolhidaVarias = SIZE_MAX;
     // On a large open board a position has many thousands of macros, each with its
     // bound to find: the limits are looked at every few of them. Macros cut short
     // are never kept, and the search stops.
@@ -234,8 +257,18 @@ bool TFessBusca::GerarMacros(std::uint32_t AIndice) {
                       Macro.Caixote, CodigoEmpurrado(FLados.get(), Macro.Para, Macro.Ultima));
         if (Limite != LimiteInfinito) {
             Macro.Limite = static_cast<std::uint16_t>(std::min(Limite, 0xFFFF));
-            Macro.Arrumados = static_cast<std::uint8_t>(std::min(FOrdem.Arrumados(FOcupada), 255));
+            Macro.Arrumados = static_cast<std::uint8_t>(
+                std::min(FOrdem.Arrumados(FOcupada, FOpcoes.FolgaConselho), 255));
             Macro.Peso = 1;
+            if (Varias) {
+                const int Cheios = ArrumadosCelula();
+                if (Cheios > MelhorVarias ||
+                    (Cheios == MelhorVarias && Cheios > AgoraVarias &&
+                     Macro.Empurroes < FNovas[EscolhidaVarias].Empurroes)) {
+                    MelhorVarias = Cheios;
+                    EscolhidaVarias = Validas;
+                }
+            }
             FNovas[Validas++] = Macro;
         }
         FOcupada[Macro.Para] = 0;
@@ -243,7 +276,9 @@ bool TFessBusca::GerarMacros(std::uint32_t AIndice) {
     }
     Descarregar();
     FNovas.resize(Validas);
-    Aconselhar(No, FInfo[AIndice], FNovas.data(), static_cast<int>(FNovas.size()));
+    Aconselhar(Arrumados, FInfo[AIndice], FNovas.data(), static_cast<int>(FNovas.size()));
+    if (EscolhidaVarias != SIZE_MAX)
+        FNovas[EscolhidaVarias].Peso = 0;
     if (!OrdenarMacros())
         return false;
     // Made again, the list is the same as before: what was taken is skipped.
@@ -308,12 +343,12 @@ bool TFessBusca::OrdenarMacros() {
 // that fills the most targets in the planned order (the fewest pushes among
 // equals), and the one that joins the most free regions (the first made among
 // equals).
-void TFessBusca::Aconselhar(const TNo& ANo, const TInfo& AInfo, TMacro* AMacros, int ANum) {
+void TFessBusca::Aconselhar(int AArrumados, const TInfo& AInfo, TMacro* AMacros, int ANum) {
     int Enchimento = -1;
     int Ligacao = -1;
     for (int I = 0; I < ANum; ++I) {
         const TMacro& M = AMacros[I];
-        if (M.Arrumados > ANo.Arrumados &&
+        if (M.Arrumados > AArrumados &&
             (Enchimento < 0 || M.Arrumados > AMacros[Enchimento].Arrumados ||
              (M.Arrumados == AMacros[Enchimento].Arrumados &&
               M.Empurroes < AMacros[Enchimento].Empurroes)))
@@ -397,7 +432,7 @@ void TFessBusca::AplicarMacro(std::uint32_t APai, const TMacroGuardada& AMacro) 
         return;
     }
     Carregar(Novo);
-    FTabela.No(Novo).Arrumados = static_cast<std::uint16_t>(FOrdem.Arrumados(FOcupada));
+    FTabela.No(Novo).Arrumados = static_cast<std::uint16_t>(ArrumadosCelula());
     // A corral that needs pushes and offers none, or that the small search proves
     // lost: lost, never filed. A position with no PI-corral at all is remembered as
     // such, and not examined again.
@@ -422,6 +457,15 @@ void TFessBusca::AplicarMacro(std::uint32_t APai, const TMacroGuardada& AMacro) 
 // the hottest crate out of the way), it lost levels.
 int TFessBusca::ContarQuentes() {
     return FOpcoes.PontosQuentes ? FQuentes.Quantos(FOcupada, FCaixotes) : 0;
+}
+
+// The first feature: the targets filled in the planned order; with other orders,
+// the most filled in any of them.
+int TFessBusca::ArrumadosCelula() {
+    int Arrumados = FOrdem.Arrumados(FOcupada, FOpcoes.FolgaEnchimento);
+    for (const auto& Outra : FOutrasOrdens)
+        Arrumados = std::max(Arrumados, Outra->Arrumados(FOcupada, FOpcoes.FolgaEnchimento));
+    return Arrumados;
 }
 
 // The corrals of the last Restringir that need pushes but are not PI-corrals,

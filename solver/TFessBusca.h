@@ -71,11 +71,13 @@ private:
     bool TomarMovimento(TCelula& ACelula);
     bool GerarMacros(std::uint32_t AIndice);
     bool OrdenarMacros();
-    void Aconselhar(const TNo& ANo, const TInfo& AInfo, TMacro* AMacros, int ANum);
+    void Aconselhar(int AArrumados, const TInfo& AInfo, TMacro* AMacros, int ANum);
     std::uint64_t ChaveMonte(std::uint32_t AIndice);
     std::uint32_t Restantes(std::uint32_t AIndice);
     void Juntar(std::uint32_t AIndice, int AQuentes);
     int ContarQuentes();
+    int ArrumadosCelula();
+    void CriarOutrasOrdens(int AMaximo);
     void AplicarMacro(std::uint32_t APai, const TMacroGuardada& AMacro);
     bool CurralPerdido(TCasa AJogador);
     void Carregar(std::uint32_t AIndice);
@@ -96,6 +98,7 @@ private:
     TEmparelhamento FEmparelhamento;
     TCongelamento FCongelamento;
     TOrdemEnchimento FOrdem;
+    std::vector<std::unique_ptr<TOrdemEnchimento>> FOutrasOrdens;
     TCurral FCurral;
     TImpasseCurral FImpasse;
     TPontosQuentes FQuentes;

@@ -37,4 +37,20 @@ struct TOpcoesSolver {
     // Best-first push search: a pull search from the goal beside it, in slices, the
     // two meeting in a position both have reached. Only the fast mode turns it on.
     bool Reverso = false;
+    // Feature-space search: empty planned targets that the count of targets filled
+    // in the planned order may skip (TOrdemEnchimento::Arrumados), in the cells'
+    // feature and in the advisor's count. Measured and not kept (classic-90 under
+    // 200,000 positions: 59 levels with 1 in the cells, 58 with 2, against 59; in
+    // the advisor, 15 of the first 30 against 22), so 0 everywhere.
+    int FolgaEnchimento = 0;
+    int FolgaConselho = 0;
+    // Feature-space search: filling orders ranked from where each crate starts, as
+    // well as from the keeper's start, this many at most; the first feature is then
+    // the most targets filled in any of them. With ConselhoOrdens, a third advisor
+    // recommends the macro that fills the most in any of them. The recorded solutions
+    // of the hard levels fill their first target for good after half their pushes in
+    // our one order, after a fifth in some order of these. Only the fast mode turns
+    // them on (TCarteira): the optimal mode and the generator search as before.
+    int OrdensEnchimento = 1;
+    bool ConselhoOrdens = false;
 };

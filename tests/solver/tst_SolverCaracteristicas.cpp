@@ -3,6 +3,7 @@
 
 #include "NiveisTeste.h"
 #include "ReplayJogo.h"
+#include "TOrdemEnchimento.h"
 #include "TSimuladorSolver.h"
 #include "TSolver.h"
 
@@ -22,6 +23,15 @@ TOpcoesSolver Opcoes() {
     return Opcoes;
 }
 
+// The fast mode's way: the orders from where the crates start, and their advisor.
+// They change what is tried first, never what is pruned.
+TOpcoesSolver OpcoesVariasOrdens() {
+    TOpcoesSolver Opcoes = ::Opcoes();
+    Opcoes.OrdensEnchimento = 16;
+    Opcoes.ConselhoOrdens = true;
+    return Opcoes;
+}
+
 } // namespace
 
 class TTesteSolverCaracteristicas : public QObject {
@@ -35,6 +45,7 @@ private slots:
     void CancelamentoNoutraLinha();
     void LimiteDeMemoria();
     void OrcamentoDeNosRepeteABusca();
+    void OrdemDeOutroLado();
 };
 
 void TTesteSolverCaracteristicas::SolucaoQueOJogoAceita_data() {
@@ -56,14 +67,16 @@ void TTesteSolverCaracteristicas::SolucaoQueOJogoAceita_data() {
 void TTesteSolverCaracteristicas::SolucaoQueOJogoAceita() {
     QFETCH(std::vector<std::string>, Linhas);
     QFETCH(int, MinimoEmpurroes);
-    const TResultadoSolver R = TSolver::Resolver(Linhas, Opcoes());
-    QCOMPARE(R.Estado, TEstadoSolver::esResolvido);
-    QVERIFY2(JogoAceita(Linhas, R.Solucao), R.Solucao.c_str());
-    QVERIFY(TSimuladorSolver::Verificar(Linhas, R.Solucao));
-    const auto Maiusculas = std::count_if(R.Solucao.begin(), R.Solucao.end(),
-                                          [](char C) { return C >= 'A' && C <= 'Z'; });
-    QCOMPARE(R.Empurroes, static_cast<int>(Maiusculas));
-    QVERIFY(R.Empurroes >= MinimoEmpurroes);
+    for (const TOpcoesSolver& Pedido : {Opcoes(), OpcoesVariasOrdens()}) {
+        const TResultadoSolver R = TSolver::Resolver(Linhas, Pedido);
+        QCOMPARE(R.Estado, TEstadoSolver::esResolvido);
+        QVERIFY2(JogoAceita(Linhas, R.Solucao), R.Solucao.c_str());
+        QVERIFY(TSimuladorSolver::Verificar(Linhas, R.Solucao));
+        const auto Maiusculas = std::count_if(R.Solucao.begin(), R.Solucao.end(),
+                                              [](char C) { return C >= 'A' && C <= 'Z'; });
+        QCOMPARE(R.Empurroes, static_cast<int>(Maiusculas));
+        QVERIFY(R.Empurroes >= MinimoEmpurroes);
+    }
 }
 
 void TTesteSolverCaracteristicas::ProvaQueNaoHaSolucao_data() {
@@ -80,9 +93,24 @@ void TTesteSolverCaracteristicas::ProvaQueNaoHaSolucao_data() {
 
 void TTesteSolverCaracteristicas::ProvaQueNaoHaSolucao() {
     QFETCH(std::vector<std::string>, Linhas);
-    const TResultadoSolver R = TSolver::Resolver(Linhas, Opcoes());
-    QCOMPARE(R.Estado, TEstadoSolver::esSemSolucao);
-    QVERIFY(R.Solucao.empty());
+    for (const TOpcoesSolver& Pedido : {Opcoes(), OpcoesVariasOrdens()}) {
+        const TResultadoSolver R = TSolver::Resolver(Linhas, Pedido);
+        QCOMPARE(R.Estado, TEstadoSolver::esSemSolucao);
+        QVERIFY(R.Solucao.empty());
+    }
+}
+
+// Ranked from the other side of the room, the order fills the other target first.
+void TTesteSolverCaracteristicas::OrdemDeOutroLado() {
+    TTabuleiroSolver Tabuleiro;
+    Tabuleiro.Carregar({"#######", "#@    #", "# $ $ #", "# . . #", "#######"});
+    const TCasa Esquerda = Tabuleiro.Destinos()[0];
+    const TCasa Direita = Tabuleiro.Destinos()[1];
+    QVERIFY(Tabuleiro.Coluna(Esquerda) < Tabuleiro.Coluna(Direita));
+    const TOrdemEnchimento DoArrumador(Tabuleiro, nullptr, true);
+    QCOMPARE(DoArrumador.Ordem(), (std::vector<TCasa>{Direita, Esquerda}));
+    const TOrdemEnchimento DoOutroLado(Tabuleiro, nullptr, true, Direita - Tabuleiro.Largura());
+    QCOMPARE(DoOutroLado.Ordem(), (std::vector<TCasa>{Esquerda, Direita}));
 }
 
 void TTesteSolverCaracteristicas::CancelamentoNoutraLinha() {

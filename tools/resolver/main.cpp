@@ -15,6 +15,7 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -134,6 +135,27 @@ bool LerPedido(const QCommandLineParser& AParser, TPedido& APedido) {
     if (AParser.isSet("inicio") && !LerLetras(AParser.value("inicio"), APedido.Inicio))
         return false;
     APedido.Opcoes.ProvarMovimentos = !AParser.isSet("so-empurroes");
+    if (AParser.isSet("folga")) {
+        std::uint64_t Folga = 0;
+        if (!LerInteiro("folga", AParser.value("folga"), Folga))
+            return false;
+        if (Folga > 64)
+            return Erro("--folga espera de 0 a 64 destinos");
+        APedido.Opcoes.FolgaEnchimento = static_cast<int>(Folga);
+    }
+    if (AParser.isSet("ordens")) {
+        std::uint64_t Ordens = 0;
+        if (!LerInteiro("ordens", AParser.value("ordens"), Ordens))
+            return false;
+        APedido.Opcoes.OrdensEnchimento = static_cast<int>(std::min<std::uint64_t>(Ordens, 64));
+    }
+    APedido.Opcoes.ConselhoOrdens = AParser.isSet("conselho-ordens");
+    if (AParser.isSet("folga-conselho")) {
+        std::uint64_t Folga = 0;
+        if (!LerInteiro("folga-conselho", AParser.value("folga-conselho"), Folga))
+            return false;
+        APedido.Opcoes.FolgaConselho = static_cast<int>(std::min<std::uint64_t>(Folga, 64));
+    }
     APedido.Saida = AParser.value("saida");
     APedido.Progresso = !AParser.isSet("sem-progresso");
     return true;
@@ -209,6 +231,14 @@ int main(int argc, char* argv[]) {
         {"reverso", "Só a busca para trás, puxão a puxão, da posição resolvida ao início."},
         {"encontro",
          "Com --melhor-primeiro, a busca para trás ao lado, até as duas se encontrarem."},
+        {"folga",
+         "Com --caracteristicas, destinos vazios que a contagem dos arrumados pela ordem "
+         "planeada pode saltar.",
+         "n"},
+        {"folga-conselho", "O mesmo, só para o conselheiro.", "n"},
+        {"conselho-ordens",
+         "Com --ordens, um conselheiro que enche mais destinos em qualquer ordem."},
+        {"ordens", "Com --caracteristicas, ordens de enchimento da primeira característica.", "n"},
         {"tempo", "Segundos por nível (0: sem limite).", "s", "60"},
         {"memoria", "MiB para as tabelas da busca (por omissão, um quarto da memória da máquina).",
          "MiB"},
