@@ -158,10 +158,7 @@ void TDiagnostico::Olhar(TPassoDiagnostico& APasso, TCasa APara) {
             FImpasse.Perdido(FBarreira, FOcupada, FJogador, FCurral.Area(), Marca);
     }
     APasso.Arrumados = FOrdem.Arrumados(FOcupada, FFolga);
-    APasso.ArrumadosVarias = APasso.Arrumados;
-    for (const auto& Outra : FOutras)
-        APasso.ArrumadosVarias =
-            std::max(APasso.ArrumadosVarias, Outra->Arrumados(FOcupada, FFolga));
+    APasso.ArrumadosVarias = ArrumadosVarias();
     APasso.Regioes = ContarRegioes();
     APasso.Quentes = FQuentes.Quantos(FOcupada, FCaixotes);
 }
@@ -186,6 +183,7 @@ TMacroDiagnostico TDiagnostico::Oferta(TCasa AFora, TCasa ADe, int APrimeira, TC
     CodificarCaixotes(FLados.get(), FCaixotes, FJogador, FCodigos);
     FEmparelhamento.Preparar(FCodigos.data(), static_cast<int>(FCodigos.size()));
     std::size_t Validas = 0;
+    std::vector<int> Varias; // the most filled over every order, after each macro
     for (TMacro Macro : FMacros) {
         const TCasa De = FCaixotes[Macro.Caixote];
         FOcupada[De] = 0;
@@ -200,14 +198,18 @@ TMacroDiagnostico TDiagnostico::Oferta(TCasa AFora, TCasa ADe, int APrimeira, TC
                 static_cast<std::uint8_t>(std::min(FOrdem.Arrumados(FOcupada, FFolga), 255));
             Macro.Peso = 1;
             FMacros[Validas++] = Macro;
+            Varias.push_back(ArrumadosVarias());
         }
         FOcupada[Macro.Para] = 0;
         FOcupada[De] = 1;
     }
     FMacros.resize(Validas);
-    // The two advisors, as the search has them.
+    // The two advisors, as the search has them, and one more that fills the most
+    // targets in any of the orders.
     int Enchimento = -1;
     int Ligacao = -1;
+    int EnchimentoVarias = -1;
+    const int AgoraVarias = ArrumadosVarias();
     for (int I = 0; I < static_cast<int>(FMacros.size()); ++I) {
         const TMacro& M = FMacros[I];
         if (M.Arrumados > Arrumados &&
@@ -215,6 +217,11 @@ TMacroDiagnostico TDiagnostico::Oferta(TCasa AFora, TCasa ADe, int APrimeira, TC
              (M.Arrumados == FMacros[Enchimento].Arrumados &&
               M.Empurroes < FMacros[Enchimento].Empurroes)))
             Enchimento = I;
+        if (Varias[I] > AgoraVarias &&
+            (EnchimentoVarias < 0 || Varias[I] > Varias[EnchimentoVarias] ||
+             (Varias[I] == Varias[EnchimentoVarias] &&
+              M.Empurroes < FMacros[EnchimentoVarias].Empurroes)))
+            EnchimentoVarias = I;
         if (M.Regioes < std::min(Regioes, 255) &&
             (Ligacao < 0 || M.Regioes < FMacros[Ligacao].Regioes))
             Ligacao = I;
@@ -225,9 +232,17 @@ TMacroDiagnostico TDiagnostico::Oferta(TCasa AFora, TCasa ADe, int APrimeira, TC
         if (M.Caixote == Caixote && M.Para == APara && M.Jogador == AJogadorFinal) {
             Resultado.Oferecida = true;
             Resultado.Recomendada = I == Enchimento || I == Ligacao;
+            Resultado.RecomendadaVarias = I == EnchimentoVarias;
         }
     }
     return Resultado;
+}
+
+int TDiagnostico::ArrumadosVarias() const {
+    int Arrumados = FOrdem.Arrumados(FOcupada, FFolga);
+    for (const auto& Outra : FOutras)
+        Arrumados = std::max(Arrumados, Outra->Arrumados(FOcupada, FFolga));
+    return Arrumados;
 }
 
 void TDiagnostico::Alcancar(TCasa ADe) {
@@ -351,5 +366,6 @@ void TDiagnostico::Resumir(TRelatorioDiagnostico& ARelatorio,
         ARelatorio.PiExclui += Macro.PiExclui;
         ARelatorio.NaoOferecidas += !Macro.Oferecida;
         ARelatorio.NaoRecomendadas += !Macro.Recomendada;
+        ARelatorio.NaoRecomendadasVarias += !Macro.Recomendada && !Macro.RecomendadaVarias;
     }
 }

@@ -44,7 +44,9 @@ struct TPassoDiagnostico {
 struct TMacroDiagnostico {
     bool Oferecida = false;   // among the macros the search makes of its start
     bool Recomendada = false; // an advisor recommends it, so that it costs nothing
-    int Oferecidas = 0;       // macros the search makes of its start
+    // An advisor that fills the most targets in any of the orders recommends it.
+    bool RecomendadaVarias = false;
+    int Oferecidas = 0; // macros the search makes of its start
     // Its start has a PI-corral, and the macro's first push is not one of its pushes:
     // allowed, since some other order of the pushes then solves it too.
     bool PiRestrito = false;
@@ -81,8 +83,9 @@ struct TRelatorioDiagnostico {
     int PiExclui = 0;   // macro ends where the PI-corral leaves out the next push
     int PiRestrito = 0; // macro ends with a PI-corral
     int NaoOferecidas = 0;
-    int NaoRecomendadas = 0; // the path's weight as the search counts it
-    int Celulas = 0;         // distinct cells at the macros' ends
+    int NaoRecomendadas = 0;       // the path's weight as the search counts it
+    int NaoRecomendadasVarias = 0; // and with the advisor of the several orders besides
+    int Celulas = 0;               // distinct cells at the macros' ends
     // The planned targets in their order, each with the push after which the
     // solution leaves it full for good (0: full from the start).
     std::vector<std::pair<TCasa, int>> Plano;
@@ -114,6 +117,7 @@ private:
     void Alcancar(TCasa ADe);
     TCasa MenorDaRegiao(TCasa ADe);
     int ContarRegioes();
+    int ArrumadosVarias() const;
     int Indice(TCasa ACasa) const;
     void Resumir(TRelatorioDiagnostico& ARelatorio, const std::vector<int>& AEnchidoEm) const;
 

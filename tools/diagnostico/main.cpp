@@ -120,9 +120,10 @@ int main(int argc, char** argv) {
     }
     std::printf("| nível | caixotes | empurrões | macros | plano | concordância | prefixo | "
                 "1.º arrumado | quedas | maior queda (empurrão) | frio | patamar | células | "
-                "cortes | pi | pi exclui | não oferecidas | peso | ordens | 1.º por várias |\n");
+                "cortes | pi | pi exclui | não oferecidas | peso | ordens | 1.º por várias | peso "
+                "com várias |\n");
     std::printf(
-        "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
+        "|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
     int Cortes = 0;
     for (std::size_t N = 1; N <= Niveis.size(); ++N) {
         const int Numero = static_cast<int>(N);
@@ -147,12 +148,12 @@ int main(int argc, char** argv) {
         }
         Cortes += R.Cortes;
         std::printf("| %d | %d | %d | %d | %d | %.2f | %d | %d | %d | %d (%d) | %d | %d | %d | %d "
-                    "| %d | %d | %d | %d | %d | %d |\n",
+                    "| %d | %d | %d | %d | %d | %d | %d |\n",
                     Numero, R.Caixotes, R.Empurroes, R.Macros, R.TamanhoPlano, R.Concordancia,
                     R.PrefixoPlano, R.PrimeiroArrumado, R.Quedas, R.MaiorQueda,
                     R.EmpurraoMaiorQueda, R.MaiorFrio, R.MaiorPatamar, R.Celulas, R.Cortes,
                     R.PiRestrito, R.PiExclui, R.NaoOferecidas, R.NaoRecomendadas, R.Ordens,
-                    R.PrimeiroVarias);
+                    R.PrimeiroVarias, R.NaoRecomendadasVarias);
         if (Detalhe)
             EscreverDetalhe(Tabuleiro, R);
         std::fflush(stdout);
