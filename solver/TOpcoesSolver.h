@@ -49,8 +49,9 @@ struct TOpcoesSolver {
     // the most targets filled in any of them. With ConselhoOrdens, a third advisor
     // recommends the macro that fills the most in any of them. The recorded solutions
     // of the hard levels fill their first target for good after half their pushes in
-    // our one order, after a fifth in some order of these. Only the fast mode turns
-    // them on (TCarteira): the optimal mode and the generator search as before.
+    // our one order, after a fifth in some order of these. Off everywhere: under
+    // small node budgets they gain levels, under 2 million positions they lose
+    // classic-90 74 and 90, and the fast mode at 60 s gained nothing with them.
     int OrdensEnchimento = 1;
     bool ConselhoOrdens = false;
 };
