@@ -62,6 +62,8 @@ struct TCorrida {
             TOpcoesSolver Outras = AOpcoes;
             Outras.PontosQuentes = !AOpcoes.PontosQuentes;
             Outras.Reverso = false;
+            Outras.OrdensEnchimento = 16;
+            Outras.ConselhoOrdens = true;
             Buscar<TFessBusca>(ATabuleiro, Outras, Resto, AOrcamento, AParte, ANumero);
         }
         Acabar();
