@@ -43,9 +43,10 @@ struct TCorrida {
 
     // The best-first search finds what it will find early, or runs into the memory
     // bound: past its share of the time (or its memory stop), the thread goes on
-    // with the feature-space search with the hotspots the other way round, which
-    // solves other levels than the first thread's. Without a time limit, or under
-    // a node budget, the best-first search keeps the thread.
+    // with a second feature-space search, with the hotspots the other way round and
+    // the filling orders from the crates' starts, which solves other levels than
+    // the first thread's. Without a time limit, or under a node budget, the
+    // best-first search keeps the thread.
     void Revezar(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& AOpcoes,
                  const TLimitesBusca& ALimites, TOrcamentoMemoria& AOrcamento, TParte& AParte,
                  int ANumero) {
@@ -62,7 +63,7 @@ struct TCorrida {
             TOpcoesSolver Outras = AOpcoes;
             Outras.PontosQuentes = !AOpcoes.PontosQuentes;
             Outras.Reverso = false;
-            Outras.OrdensEnchimento = 16;
+            Outras.OrdensEnchimento = OrdensSegundaBusca;
             Outras.ConselhoOrdens = true;
             Buscar<TFessBusca>(ATabuleiro, Outras, Resto, AOrcamento, AParte, ANumero);
         }
@@ -71,6 +72,7 @@ struct TCorrida {
 
 private:
     static constexpr double ParteMelhorPrimeiro = 1.0 / 3.0;
+    static constexpr int OrdensSegundaBusca = 16;
 
     template <class TMotor>
     TEstadoSolver Buscar(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& AOpcoes,
@@ -116,8 +118,9 @@ TResultadoSolver TCarteira::Procurar(const TTabuleiroSolver& ATabuleiro,
         Primeira = std::thread([&] {
             Corrida.Correr<TFessBusca>(ATabuleiro, AOpcoes, LimitesCada, AOrcamento, Partes[0], 0);
         });
-        Segunda = std::thread(
-            [&] { Corrida.Revezar(ATabuleiro, OpcoesBusca, LimitesCada, AOrcamento, Partes[1], 1); });
+        Segunda = std::thread([&] {
+            Corrida.Revezar(ATabuleiro, OpcoesBusca, LimitesCada, AOrcamento, Partes[1], 1);
+        });
     } catch (const std::system_error&) {
         // No threads to be had: the feature-space search alone, in this one.
         Corrida.Parar = true;

@@ -1,8 +1,9 @@
 // Two searches at once, one on each core: the feature-space search, strong on
 // large levels with goal rooms, and the best-first search, strong on small tight
-// ones. Under a time limit the best-first search has a third of it (or until it
-// meets the memory bound), and its thread then goes on with the feature-space
-// search with the hotspots the other way round. The first that answers for good
+// ones, with a pull search from the goal beside it. Under a time limit those two
+// have a third of it (or until they meet the memory bound), and their thread then
+// goes on with a second feature-space search: the hotspots the other way round,
+// and the filling orders from the crates' starts. The first that answers for good
 // (a solution, or a proof that there is none) stops the other. All draw on one
 // memory bound, and what a search holds goes back to it when it stops, for the
 // others to use.
