@@ -14,7 +14,11 @@ TBuscaReversa::TBuscaReversa(const TTabuleiroSolver& ATabuleiro, const TOpcoesSo
         FParagem = TEstadoSolver::esLimiteMemoria;
         return;
     }
-    FDistancias = std::make_unique<TDistanciasInicio>(ATabuleiro);
+    FDistancias = std::make_unique<TDistanciasInicio>(ATabuleiro, &FLimites);
+    if (FDistancias->Cortada()) {
+        FParagem = FLimites.Verificar();
+        return;
+    }
     FEmparelhamento.UsarDistancias(FDistancias->Tabela(), FDistancias->NumCasas(),
                                    FDistancias->Minimas());
     const auto N = static_cast<std::size_t>(ATabuleiro.NumCasas());

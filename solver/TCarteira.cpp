@@ -63,8 +63,13 @@ struct TCorrida {
             TOpcoesSolver Outras = AOpcoes;
             Outras.PontosQuentes = !AOpcoes.PontosQuentes;
             Outras.Reverso = false;
-            Outras.OrdensEnchimento = OrdensSegundaBusca;
-            Outras.ConselhoOrdens = true;
+            // Each order costs a pass over the board per target, and the huge rooms'
+            // thousand crates made that late to answer the limits (110 to 121 ms
+            // on the 250 by 250 room at 1 s); the orders paid off on levels far smaller.
+            if (ATabuleiro.CaixotesIniciais().size() <= MaxCaixotesOrdens) {
+                Outras.OrdensEnchimento = OrdensSegundaBusca;
+                Outras.ConselhoOrdens = true;
+            }
             Buscar<TFessBusca>(ATabuleiro, Outras, Resto, AOrcamento, AParte, ANumero);
         }
         Acabar();
@@ -73,6 +78,7 @@ struct TCorrida {
 private:
     static constexpr double ParteMelhorPrimeiro = 1.0 / 3.0;
     static constexpr int OrdensSegundaBusca = 16;
+    static constexpr std::size_t MaxCaixotesOrdens = 64;
 
     template <class TMotor>
     TEstadoSolver Buscar(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& AOpcoes,

@@ -9,7 +9,7 @@ std::size_t TDistanciasInicio::Bytes(const TTabuleiroSolver& ATabuleiro) {
 
 // Forwards from every start crate: a crate at P goes to P + d when the keeper can
 // stand on P - d; walls are all that a lone crate meets.
-TDistanciasInicio::TDistanciasInicio(const TTabuleiroSolver& ATabuleiro)
+TDistanciasInicio::TDistanciasInicio(const TTabuleiroSolver& ATabuleiro, TLimitesBusca* ALimites)
     : FNumCasas(ATabuleiro.NumCasas()) {
     const auto N = static_cast<std::size_t>(FNumCasas);
     const std::vector<TCasa>& Inicio = ATabuleiro.CaixotesIniciais();
@@ -18,6 +18,10 @@ TDistanciasInicio::TDistanciasInicio(const TTabuleiroSolver& ATabuleiro)
     std::vector<TCasa> Fila;
     Fila.reserve(N);
     for (std::size_t K = 0; K < Inicio.size(); ++K) {
+        if (ALimites != nullptr && ALimites->Parar()) {
+            FCortada = true;
+            return;
+        }
         std::uint16_t* Dist = &FDistancias[K * N];
         Fila.assign(1, Inicio[K]);
         Dist[Inicio[K]] = 0;

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "TAlocadorGrande.h"
+#include "TLimitesBusca.h"
 #include "TTabuleiroSolver.h"
 
 #include <cstdint>
@@ -16,7 +17,11 @@
 
 class TDistanciasInicio {
 public:
-    explicit TDistanciasInicio(const TTabuleiroSolver& ATabuleiro);
+    // With a thousand start crates the table is a pass over the board for each:
+    // ALimites, when given, is looked at before every crate, and a table cut short
+    // says so (Cortada) and must not be used.
+    explicit TDistanciasInicio(const TTabuleiroSolver& ATabuleiro,
+                               TLimitesBusca* ALimites = nullptr);
 
     // How many bytes the table takes for ATabuleiro, to be counted before it is made.
     static std::size_t Bytes(const TTabuleiroSolver& ATabuleiro);
@@ -26,9 +31,11 @@ public:
     int NumCasas() const { return FNumCasas; }
     // No start crate can ever be pushed onto ACasa.
     bool Inalcancavel(TCasa ACasa) const { return FMinimas[ACasa] == DistanciaInfinita; }
+    bool Cortada() const { return FCortada; }
 
 private:
     int FNumCasas;
     TVectorGrande<std::uint16_t> FDistancias; // one row of squares per start crate
     std::vector<std::uint16_t> FMinimas;
+    bool FCortada = false;
 };

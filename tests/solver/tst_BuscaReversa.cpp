@@ -2,6 +2,8 @@
 
 #include "NiveisTeste.h"
 #include "TBusca.h"
+#include "TDistanciasInicio.h"
+#include "TLimitesBusca.h"
 #include "TSimuladorSolver.h"
 #include "TSolucaoEmpurroes.h"
 #include "TSolver.h"
@@ -58,6 +60,7 @@ private slots:
     void AsDuasEncontramSe_data();
     void AsDuasEncontramSe();
     void SoAFrenteProvaQueNaoHaSolucao();
+    void DistanciasCortadasPelosLimites();
 };
 
 void TTesteBuscaReversa::PuxoesChegamAoInicio_data() {
@@ -133,4 +136,24 @@ void TTesteBuscaReversa::SoAFrenteProvaQueNaoHaSolucao() {
 }
 
 QTEST_APPLESS_MAIN(TTesteBuscaReversa)
+// The table is a pass over the board per start crate, a thousand of them on the
+// largest rooms: the caller's flag cuts it short, and a table cut short says so.
+void TTesteBuscaReversa::DistanciasCortadasPelosLimites() {
+    TTabuleiroSolver Tabuleiro;
+    Tabuleiro.Carregar(Bolsos());
+    std::atomic<bool> Cancelar{false};
+    TOpcoesSolver Pedido = Opcoes(TModoSolver::msReverso);
+    Pedido.Cancelar = &Cancelar;
+    TLimitesBusca Livres(Pedido);
+    const TDistanciasInicio Inteira(Tabuleiro, &Livres);
+    QVERIFY(!Inteira.Cortada());
+    for (const TCasa Casa : Tabuleiro.CaixotesIniciais())
+        QVERIFY(!Inteira.Inalcancavel(Casa));
+    Cancelar = true;
+    TLimitesBusca Paradas(Pedido);
+    const TDistanciasInicio Cortada(Tabuleiro, &Paradas);
+    QVERIFY(Cortada.Cortada());
+    QCOMPARE(TSolver::Resolver(Bolsos(), Pedido).Estado, TEstadoSolver::esCancelado);
+}
+
 #include "tst_BuscaReversa.moc"
