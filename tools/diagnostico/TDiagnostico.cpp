@@ -40,7 +40,6 @@ TDiagnostico::TDiagnostico(const TTabuleiroSolver& ATabuleiro, int AFolga)
     }
     const auto N = static_cast<std::size_t>(ATabuleiro.NumCasas());
     FVisita.assign(N, 0);
-    FContagem.assign(N, 0);
     FFila.reserve(N);
 }
 
@@ -265,27 +264,11 @@ TCasa TDiagnostico::MenorDaRegiao(TCasa ADe) {
     return *std::min_element(FFila.begin(), FFila.end());
 }
 
-// Free regions of the board, as the search counts them.
+// Free regions of the board, as the search counts them: one region per piece of
+// the floor that the crates of FOcupada leave joined.
 int TDiagnostico::ContarRegioes() {
-    ++FMarcaContagem;
-    int Regioes = 0;
-    for (TCasa Inicio = 0; Inicio < FTabuleiro.NumCasas(); ++Inicio) {
-        if (FTabuleiro.Parede(Inicio) || FOcupada[Inicio] || FContagem[Inicio] == FMarcaContagem)
-            continue;
-        ++Regioes;
-        std::vector<TCasa> Fila{Inicio};
-        FContagem[Inicio] = FMarcaContagem;
-        for (std::size_t I = 0; I < Fila.size(); ++I)
-            for (int D = 0; D < 4; ++D) {
-                const TCasa Vizinha = Fila[I] + FTabuleiro.Deslocamento(D);
-                if (FContagem[Vizinha] == FMarcaContagem || FTabuleiro.Parede(Vizinha) ||
-                    FOcupada[Vizinha])
-                    continue;
-                FContagem[Vizinha] = FMarcaContagem;
-                Fila.push_back(Vizinha);
-            }
-    }
-    return Regioes;
+    FArticulacoes.Construir(FOcupada);
+    return FArticulacoes.Regioes();
 }
 
 int TDiagnostico::Indice(TCasa ACasa) const {

@@ -8,6 +8,7 @@
 // crate as far as it likes in one move, so a run is one of its moves.
 #pragma once
 
+#include "TArticulacoes.h"
 #include "TCongelamento.h"
 #include "TCurral.h"
 #include "TDistanciasLados.h"
@@ -139,8 +140,7 @@ private:
     TCasa FJogador = 0;
     std::vector<std::uint32_t> FVisita;
     std::uint32_t FMarca = 0;
-    std::vector<std::uint32_t> FContagem;
-    std::uint32_t FMarcaContagem = 0;
+    TArticulacoes FArticulacoes{FTabuleiro}; // counts the free regions
     std::vector<TCasa> FFila;
     std::vector<TCasa> FCodigos;
     std::vector<std::pair<int, int>> FRestritos;
