@@ -9,6 +9,9 @@ constexpr int CustoProibido = 1 << 20;
 // Beyond this many crates the cubic assignment costs more than it saves; the
 // sum of each crate's nearest target is still a valid, if weaker, bound.
 constexpr int MaxCaixotesHungaro = 64;
+// A potential this far below zero is left to a whole assignment, so that no sum of
+// costs and potentials comes near overflow.
+constexpr int DerivaMaxima = 1 << 26;
 } // namespace
 
 int TEmparelhamento::LimiteInferior(const TCasa* ACaixotes, int ANum) {
@@ -28,7 +31,9 @@ int TEmparelhamento::Preparar(const TCasa* ACaixotes, int ANum) {
     // potential that no longer fits it, and one path would not restore the
     // optimum; those (rare) levels pay the whole assignment every time.
     FIncremental = ANum == static_cast<int>(FTabuleiro.Destinos().size());
-    const int Limite = LimiteInferior(ACaixotes, ANum);
+    const int Limite = FIncremental && FCodigoColuna.size() == static_cast<std::size_t>(ANum) + 1
+                           ? Retomar(ACaixotes, ANum)
+                           : LimiteInferior(ACaixotes, ANum);
     if (FIncremental) {
         FColunaDe.assign(FN + 1, 0);
         for (int J = 1; J <= FM; ++J)
@@ -186,7 +191,86 @@ int TEmparelhamento::Hungaro(const TCasa* ACaixotes, int ANum) {
         }
         Aumentar(I, FPai);
     }
+    GuardarCodigos(ACaixotes);
     return Total(FPai);
+}
+
+// The last assignment's column potentials, with each row's potential the most its
+// costs allow, keep every reduced cost non-negative whatever the crates: a row
+// whose crate kept its state keeps its column while that pair stays tight, and only
+// the other rows need an augmenting path. The optimum is the one a whole assignment
+// finds; only the potentials, and among equal optima the assignment, may differ, and
+// the children's bounds read nothing else from them. Boards whose crates all move
+// at once pay about what a whole assignment costs.
+int TEmparelhamento::Retomar(const TCasa* ACaixotes, int ANum) {
+    FN = ANum;
+    FCusto.resize(static_cast<std::size_t>(FN) * FM);
+    for (int I = 1; I <= FN; ++I)
+        PreencherLinha(I, ACaixotes[I - 1]);
+    int* U = FPai.U.data();
+    int* V = FPai.V.data();
+    int* LinhaDe = FPai.LinhaDe.data();
+    // Potentials only ever fall; lifted back to zero they cannot drift from one
+    // position to the next.
+    const int Maior = *std::max_element(V + 1, V + FM + 1);
+    for (int J = 1; J <= FM; ++J) {
+        V[J] -= Maior;
+        if (V[J] < -DerivaMaxima)
+            return Hungaro(ACaixotes, ANum);
+    }
+    const std::size_t NumCodigos =
+        FTabela != nullptr ? FNumCodigos : static_cast<std::size_t>(FTabuleiro.NumCasas());
+    if (FColunaDoCodigo.size() != NumCodigos) {
+        FColunaDoCodigo.assign(NumCodigos, 0);
+        FMarcaCodigo.assign(NumCodigos, 0);
+        FMarcaCodigos = 0;
+    }
+    if (++FMarcaCodigos == 0) {
+        std::fill(FMarcaCodigo.begin(), FMarcaCodigo.end(), 0);
+        FMarcaCodigos = 1;
+    }
+    for (int J = 1; J <= FM; ++J) {
+        const auto Codigo = static_cast<std::size_t>(FCodigoColuna[J]);
+        FColunaDoCodigo[Codigo] = J;
+        FMarcaCodigo[Codigo] = FMarcaCodigos;
+    }
+    std::fill(LinhaDe, LinhaDe + FM + 1, 0);
+    FPorAtribuir.clear();
+    for (int I = 1; I <= FN; ++I) {
+        const int* Linha = &FCusto[static_cast<std::size_t>(I - 1) * FM];
+        int Menor = LimiteInfinito;
+        for (int J = 1; J <= FM; ++J)
+            Menor = std::min(Menor, Linha[J - 1] - V[J]);
+        U[I] = Menor;
+        const auto Codigo = static_cast<std::size_t>(ACaixotes[I - 1]);
+        const int J = FMarcaCodigo[Codigo] == FMarcaCodigos ? FColunaDoCodigo[Codigo] : 0;
+        if (J != 0 && LinhaDe[J] == 0 && Linha[J - 1] - V[J] == Menor)
+            LinhaDe[J] = I;
+        else
+            FPorAtribuir.push_back(I);
+    }
+    FCaminho.assign(FM + 1, 0);
+    FMinV.resize(FM + 1);
+    FCortada = false;
+    for (const int I : FPorAtribuir) {
+        if (FLimites != nullptr && FLimites->Parar()) {
+            FCortada = true;
+            return LimiteInfinito;
+        }
+        Aumentar(I, FPai);
+    }
+    GuardarCodigos(ACaixotes);
+    return Total(FPai);
+}
+
+void TEmparelhamento::GuardarCodigos(const TCasa* ACaixotes) {
+    if (FN != FM) {
+        FCodigoColuna.clear();
+        return;
+    }
+    FCodigoColuna.resize(static_cast<std::size_t>(FM) + 1);
+    for (int J = 1; J <= FM; ++J)
+        FCodigoColuna[static_cast<std::size_t>(J)] = ACaixotes[FPai.LinhaDe[J] - 1];
 }
 
 // One shortest augmenting path from the unassigned row ALinha, keeping the

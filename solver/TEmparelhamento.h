@@ -60,6 +60,8 @@ private:
     void PrepararCaminhos(int ALinha);
     int Total(const TEstado& AEstado) const;
     int Hungaro(const TCasa* ACaixotes, int ANum);
+    int Retomar(const TCasa* ACaixotes, int ANum);
+    void GuardarCodigos(const TCasa* ACaixotes);
     int SomaMinimos(const TCasa* ACaixotes, int ANum) const;
     std::uint16_t DistanciaMinima(TCasa ACasa) const;
 
@@ -84,6 +86,13 @@ private:
     std::vector<int> FAteLivre;
     std::vector<std::uint32_t> FCaminhosDe;
     std::uint32_t FGeracao = 0;
+    // The crate state of each column of the last whole or resumed assignment (with as
+    // many crates as targets), and the way back from a state to its column.
+    std::vector<TCasa> FCodigoColuna;
+    std::vector<int> FColunaDoCodigo;
+    std::vector<std::uint32_t> FMarcaCodigo;
+    std::uint32_t FMarcaCodigos = 0;
+    std::vector<int> FPorAtribuir;
     int FSomaPai = 0;      // beyond the assignment's crates: the prepared sum of nearest
     bool FCortada = false; // the last whole assignment was cut short by the limits
 };

@@ -1,6 +1,7 @@
 // The whole assignment is the cheapest of all the ways to give each crate its own
 // target, tried one by one; the bound of a position with one crate moved, as the
-// search asks for it from a prepared parent, agrees with the whole assignment.
+// search asks for it from a prepared parent, agrees with the whole assignment; so
+// does a position prepared from the one before it, along a walk of a few crates moved.
 
 #include "TEmparelhamento.h"
 
@@ -18,6 +19,8 @@ private slots:
     void CompletoIgualAoMelhorDeTodos();
     void MovidoIgualAoCompleto_data();
     void MovidoIgualAoCompleto();
+    void RetomadoIgualAoCompleto_data() { MovidoIgualAoCompleto_data(); }
+    void RetomadoIgualAoCompleto();
 
 private:
     static void Salas();
@@ -94,9 +97,8 @@ void TTesteEmparelhamento::MovidoIgualAoCompleto_data() {
     // Enough crates that a moved one's new target is reached through long chains
     // of the others giving theirs up, as on the large levels.
     QTest::newRow("treze caixotes")
-        << std::vector<std::string>{"############", "#.  . #  . #", "#  ..    . #",
-                                    "# . #  #.  #", "#   . .    #", "# ##   # . #",
-                                    "#  .     .@#", "############"}
+        << std::vector<std::string>{"############", "#.  . #  . #", "#  ..    . #", "# . #  #.  #",
+                                    "#   . .    #", "# ##   # . #", "#  .     .@#", "############"}
         << 13;
 }
 
@@ -126,6 +128,47 @@ void TTesteEmparelhamento::MovidoIgualAoCompleto() {
                 QCOMPARE(Pai.LimiteMovido(K, Para), Esperado);
                 Finitos += Esperado != LimiteInfinito;
             }
+        }
+    }
+    QVERIFY(Finitos > 0);
+}
+
+// The search prepares position after position with one instance, and most crates
+// keep their squares from one to the next: those keep their targets, and the rest
+// are found again from the kept potentials. Each position, and each child of it,
+// must have the bound that a fresh instance finds.
+void TTesteEmparelhamento::RetomadoIgualAoCompleto() {
+    QFETCH(std::vector<std::string>, Linhas);
+    QFETCH(int, Caixotes);
+    TTabuleiroSolver Tabuleiro;
+    Tabuleiro.Carregar(Linhas);
+    const std::vector<TCasa> Livres = Casas(Tabuleiro, false);
+    std::vector<TCasa> Vivas = Casas(Tabuleiro, true); // the walk keeps mostly to answers
+    std::mt19937 Gerador(3);
+    std::shuffle(Vivas.begin(), Vivas.end(), Gerador);
+    std::vector<TCasa> Posicao(Vivas.begin(), Vivas.begin() + Caixotes);
+    TEmparelhamento Retomado(Tabuleiro);
+    int Finitos = 0;
+    for (int Passo = 0; Passo < 300; ++Passo) {
+        // Mostly one crate, now and then several, as when the search jumps elsewhere.
+        const int Movidos = Passo % 17 == 0 ? Caixotes / 2 + 1 : 1 + Passo % 2;
+        for (int M = 0; M < Movidos; ++M) {
+            const TCasa Para = Vivas[Gerador() % Vivas.size()];
+            if (std::find(Posicao.begin(), Posicao.end(), Para) == Posicao.end())
+                Posicao[Gerador() % Posicao.size()] = Para;
+        }
+        std::sort(Posicao.begin(), Posicao.end());
+        TEmparelhamento Novo(Tabuleiro);
+        const int Esperado = Novo.LimiteInferior(Posicao.data(), Caixotes);
+        QCOMPARE(Retomado.Preparar(Posicao.data(), Caixotes), Esperado);
+        Finitos += Esperado != LimiteInfinito;
+        const int K = static_cast<int>(Gerador() % Posicao.size());
+        for (const TCasa Para : Livres) {
+            if (std::find(Posicao.begin(), Posicao.end(), Para) != Posicao.end())
+                continue;
+            std::vector<TCasa> Movida = Posicao;
+            Movida[K] = Para;
+            QCOMPARE(Retomado.LimiteMovido(K, Para), Novo.LimiteInferior(Movida.data(), Caixotes));
         }
     }
     QVERIFY(Finitos > 0);
