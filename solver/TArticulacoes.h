@@ -5,6 +5,7 @@
 #include "TCortesLivres.h"
 #include "TTabuleiroSolver.h"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -14,6 +15,10 @@ public:
 
     // AOcupada marks the squares that are not free besides the walls.
     void Construir(const std::vector<std::uint8_t>& AOcupada);
+    // Only the region of the free square ARaiz, given ARegioesSemRaiz, the regions of
+    // the board with ARaiz filled; the questions below are then for squares of it.
+    void ConstruirRegiao(const std::vector<std::uint8_t>& AOcupada, TCasa ARaiz,
+                         int ARegioesSemRaiz);
 
     int Regioes() const { return FCortes.Regioes(); }
     // Regions of the board once the free square AS is filled.
@@ -23,6 +28,8 @@ public:
     TCasa Peca(TCasa AS, TCasa AX) const { return FCortes.Peca(AS, AX); }
 
 private:
+    std::array<int, 4> Passos() const;
+
     const TTabuleiroSolver& FTabuleiro;
     TCortesLivres FCortes;
 };

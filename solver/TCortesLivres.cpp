@@ -17,8 +17,13 @@ void TCortesLivres::Preparar(int ANumQuadrados, const std::array<int, 4>& APasso
         FMenorDesde.assign(N + 2, Nenhum);
         FQuadradoDe.assign(N + 2, 0);
         FPilha.reserve(N);
+        FNumerados = 0;
     }
-    std::fill(FOrdem.begin(), FOrdem.end(), 0);
+    // Only the squares the last search numbered are cleared: a search of one region
+    // of a large board would otherwise pay for the whole board.
+    for (std::uint32_t I = 1; I <= FNumerados; ++I)
+        FOrdem[Indice(FQuadradoDe[I])] = 0;
+    FNumerados = 0;
 }
 
 // The region just searched holds discovery numbers AInicio to AFim.

@@ -27,6 +27,13 @@ public:
     // on the grid, as it does where walls close the grid all round.
     template <typename TLivre>
     void Construir(int ANumQuadrados, const std::array<int, 4>& APassos, const TLivre& ALivre);
+    // The same for the region of the free square ARaiz alone, the rest of the grid
+    // left unsearched: ARegioesSemRaiz, the regions of the grid with ARaiz filled, gives
+    // the count (those that touch ARaiz become one with it). Only squares of ARaiz's
+    // region may then be asked about.
+    template <typename TLivre>
+    void ConstruirRegiao(int ANumQuadrados, const std::array<int, 4>& APassos, const TLivre& ALivre,
+                         int ARaiz, int ARegioesSemRaiz);
 
     int Regioes() const { return FRegioes; }
     bool Livre(int AQuadrado) const { return FOrdem[Indice(AQuadrado)] != 0; }
@@ -45,6 +52,8 @@ public:
 private:
     static std::size_t Indice(int AQuadrado) { return static_cast<std::size_t>(AQuadrado); }
     void Preparar(int ANumQuadrados, const std::array<int, 4>& APassos);
+    template <typename TLivre>
+    void Percorrer(int ARaiz, const TLivre& ALivre, std::uint32_t& AContador);
     void Descobrir(int AQuadrado, int APai, std::uint32_t& AContador);
     void FecharRegiao(std::uint32_t AInicio, std::uint32_t AFim);
     bool FilhoDe(int AFilho, int AS) const;
@@ -65,6 +74,7 @@ private:
     std::vector<int> FMenorDesde;
     std::vector<int> FQuadradoDe;
     std::vector<std::pair<int, int>> FPilha; // square and the next direction to try
+    std::uint32_t FNumerados = 0;            // squares numbered by the last search
 };
 
 template <typename TLivre>
@@ -77,33 +87,55 @@ void TCortesLivres::Construir(int ANumQuadrados, const std::array<int, 4>& APass
         if (!ALivre(Raiz) || FOrdem[Indice(Raiz)] != 0)
             continue;
         ++FRegioes;
-        const std::uint32_t Inicio = Contador + 1;
-        FPilha.clear();
-        Descobrir(Raiz, -1, Contador);
-        while (!FPilha.empty()) {
-            auto& [Quadrado, Direcao] = FPilha.back();
-            const auto Q = Indice(Quadrado);
-            if (Direcao < 4) {
-                const int Vizinho = Quadrado + FPassos[static_cast<std::size_t>(Direcao++)];
-                if (!ALivre(Vizinho))
-                    continue;
-                if (FOrdem[Indice(Vizinho)] == 0)
-                    Descobrir(Vizinho, Quadrado, Contador);
-                else if (Vizinho != FPai[Q])
-                    FBaixo[Q] = std::min(FBaixo[Q], FOrdem[Indice(Vizinho)]);
-                continue;
-            }
-            FPilha.pop_back();
-            const int Pai = FPai[Q];
-            if (Pai >= 0) {
-                const auto P = Indice(Pai);
-                FBaixo[P] = std::min(FBaixo[P], FBaixo[Q]);
-                FTamanho[P] += FTamanho[Q];
-                FMenor[P] = std::min(FMenor[P], FMenor[Q]);
-            }
-        }
-        FecharRegiao(Inicio, Contador);
+        Percorrer(Raiz, ALivre, Contador);
     }
+    FNumerados = Contador;
+}
+
+template <typename TLivre>
+void TCortesLivres::ConstruirRegiao(int ANumQuadrados, const std::array<int, 4>& APassos,
+                                    const TLivre& ALivre, int ARaiz, int ARegioesSemRaiz) {
+    Preparar(ANumQuadrados, APassos);
+    std::uint32_t Contador = 0;
+    Percorrer(ARaiz, ALivre, Contador);
+    FNumerados = Contador;
+    // The root's subtrees are the regions that it joins.
+    int Juntas = 0;
+    for (const int Passo : FPassos)
+        Juntas += FilhoDe(ARaiz + Passo, ARaiz) ? 1 : 0;
+    FRegioes = ARegioesSemRaiz - Juntas + 1;
+}
+
+template <typename TLivre>
+void TCortesLivres::Percorrer(int ARaiz, const TLivre& ALivre, std::uint32_t& AContador) {
+    std::uint32_t Contador = AContador;
+    const std::uint32_t Inicio = Contador + 1;
+    FPilha.clear();
+    Descobrir(ARaiz, -1, Contador);
+    while (!FPilha.empty()) {
+        auto& [Quadrado, Direcao] = FPilha.back();
+        const auto Q = Indice(Quadrado);
+        if (Direcao < 4) {
+            const int Vizinho = Quadrado + FPassos[static_cast<std::size_t>(Direcao++)];
+            if (!ALivre(Vizinho))
+                continue;
+            if (FOrdem[Indice(Vizinho)] == 0)
+                Descobrir(Vizinho, Quadrado, Contador);
+            else if (Vizinho != FPai[Q])
+                FBaixo[Q] = std::min(FBaixo[Q], FOrdem[Indice(Vizinho)]);
+            continue;
+        }
+        FPilha.pop_back();
+        const int Pai = FPai[Q];
+        if (Pai >= 0) {
+            const auto P = Indice(Pai);
+            FBaixo[P] = std::min(FBaixo[P], FBaixo[Q]);
+            FTamanho[P] += FTamanho[Q];
+            FMenor[P] = std::min(FMenor[P], FMenor[Q]);
+        }
+    }
+    FecharRegiao(Inicio, Contador);
+    AContador = Contador;
 }
 
 inline void TCortesLivres::Descobrir(int AQuadrado, int APai, std::uint32_t& AContador) {

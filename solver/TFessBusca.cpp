@@ -220,8 +220,10 @@ bool TFessBusca::GerarMacros(std::uint32_t AIndice) {
     // Carrying the crate that the last macro carried again only reaches places that
     // the last macro's own search offered the parent: those positions are siblings.
     const TCasa Fora = No.Pai == NoNenhum ? TCasa{-1} : TCasa{FInfo[AIndice].Para};
+    // A count at the cap of its byte is not a count.
+    const int Regioes = FInfo[AIndice].Regioes < 255 ? FInfo[AIndice].Regioes : -1;
     FGerador.Gerar(FOcupada, FVisita, FMarca, FCaixotes, Restrito ? &FRestritos : nullptr, Fora,
-                   FNovas);
+                   Regioes, FNovas);
     // Any square of the keeper's region names its side of every crate.
     CodificarCaixotes(FLados.get(), FCaixotes, No.Jogador, FCodigos);
     FEmparelhamento.Preparar(FCodigos.data(), static_cast<int>(FCodigos.size()));

@@ -18,7 +18,8 @@ TFessMacros::TFessMacros(const TTabuleiroSolver& ATabuleiro, TLimitesBusca* ALim
 template <class F>
 void TFessMacros::Percorrer(std::vector<std::uint8_t>& AOcupada,
                             const std::vector<std::uint32_t>& AVisita, std::uint32_t AMarca,
-                            TCasa ACaixote, std::uint8_t APrimeiras, bool AVigiar, F&& AVisitar) {
+                            TCasa ACaixote, std::uint8_t APrimeiras, bool AVigiar, int ARegioes,
+                            F&& AVisitar) {
     ++FMarcaEstado;
     FFilaEstados.clear();
     const auto Juntar = [&](TCasa ACasa, int ADirecao, std::int32_t APai, int AEmpurroes) {
@@ -41,7 +42,11 @@ void TFessMacros::Percorrer(std::vector<std::uint8_t>& AOcupada,
     if (FFilaEstados.empty()) // a crate that cannot move now costs no cut analysis
         return;
     AOcupada[ACaixote] = 0;
-    FArticulacoes.Construir(AOcupada);
+    // The crate and every keeper square of its macros lie in the region of its square.
+    if (ARegioes >= 0)
+        FArticulacoes.ConstruirRegiao(AOcupada, ACaixote, ARegioes);
+    else
+        FArticulacoes.Construir(AOcupada);
     for (std::size_t I = 0; I < FFilaEstados.size(); ++I) {
         // One crate on a large open board has a few hundred thousand states.
         if (AVigiar && (I & 1023) == 1023 && FLimites != nullptr && FLimites->Parar())
@@ -74,7 +79,7 @@ void TFessMacros::Gerar(std::vector<std::uint8_t>& AOcupada,
                         const std::vector<std::uint32_t>& AVisita, std::uint32_t AMarca,
                         const std::vector<TCasa>& ACaixotes,
                         const std::vector<std::pair<int, int>>* ARestritos, TCasa AFora,
-                        std::vector<TMacro>& AMacros) {
+                        int ARegioes, std::vector<TMacro>& AMacros) {
     AMacros.clear();
     std::uint32_t MarcaVisto = 0;
     for (std::size_t K = 0; K < ACaixotes.size(); ++K) {
@@ -93,7 +98,7 @@ void TFessMacros::Gerar(std::vector<std::uint8_t>& AOcupada,
         }
         const TCasa Origem = ACaixotes[K];
         MarcaVisto = FMarcaEstado + 1; // one mark per crate, unique as the state mark
-        Percorrer(AOcupada, AVisita, AMarca, Origem, Primeiras, true,
+        Percorrer(AOcupada, AVisita, AMarca, Origem, Primeiras, true, ARegioes,
                   [&](std::int32_t AEstado, std::uint16_t AMenor) {
                       const TCasa Casa = AEstado / 4;
                       if (FVistoMarca[Casa] != MarcaVisto) {
@@ -127,7 +132,7 @@ bool TFessMacros::Empurroes(std::vector<std::uint8_t>& AOcupada,
                             TCasa ACaixote, TCasa APara, std::uint16_t AJogador,
                             std::vector<std::pair<TCasa, int>>& ASaida) {
     std::int32_t Final = -1;
-    Percorrer(AOcupada, AVisita, AMarca, ACaixote, 0xF, false,
+    Percorrer(AOcupada, AVisita, AMarca, ACaixote, 0xF, false, -1,
               [&](std::int32_t AEstado, std::uint16_t AMenor) {
                   if (Final < 0 && AEstado / 4 == APara && AMenor == AJogador)
                       Final = AEstado;

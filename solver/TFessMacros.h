@@ -35,9 +35,11 @@ public:
     // AVisita[Casa] == AMarca the keeper's region. When ARestritos is not null only
     // macros whose first push is in it, as (crate number, direction), are made. The
     // crate on AFora (a square that holds none, when every crate counts) is left out.
+    // ARegioes, the free regions of the position, spares each crate a search of the
+    // regions it cannot reach; -1 when unknown.
     void Gerar(std::vector<std::uint8_t>& AOcupada, const std::vector<std::uint32_t>& AVisita,
                std::uint32_t AMarca, const std::vector<TCasa>& ACaixotes,
-               const std::vector<std::pair<int, int>>* ARestritos, TCasa AFora,
+               const std::vector<std::pair<int, int>>* ARestritos, TCasa AFora, int ARegioes,
                std::vector<TMacro>& AMacros);
 
     // The pushes of one macro, as (square left by the crate, direction), appended to
@@ -53,7 +55,7 @@ private:
     template <class F>
     void Percorrer(std::vector<std::uint8_t>& AOcupada, const std::vector<std::uint32_t>& AVisita,
                    std::uint32_t AMarca, TCasa ACaixote, std::uint8_t APrimeiras, bool AVigiar,
-                   F&& AVisitar);
+                   int ARegioes, F&& AVisitar);
 
     const TTabuleiroSolver& FTabuleiro;
     TLimitesBusca* FLimites;

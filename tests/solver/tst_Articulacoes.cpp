@@ -1,5 +1,6 @@
 // The cut analysis of the free squares agrees with plain flood fills: for every
-// free square filled in turn, the regions left and the piece of each neighbour.
+// free square filled in turn, the regions left and the piece of each neighbour. The
+// analysis of one region alone answers as the whole board's does.
 
 #include "TArticulacoes.h"
 
@@ -47,6 +48,8 @@ class TTesteArticulacoes : public QObject {
 private slots:
     void ConcordaComInundacao_data();
     void ConcordaComInundacao();
+    void RegiaoIgualAoTabuleiro_data() { ConcordaComInundacao_data(); }
+    void RegiaoIgualAoTabuleiro();
 };
 
 void TTesteArticulacoes::ConcordaComInundacao_data() {
@@ -99,6 +102,52 @@ void TTesteArticulacoes::ConcordaComInundacao() {
                     QCOMPARE(Articulacoes.Peca(S, X), Esperada);
             }
             Cheia[S] = 0;
+        }
+    }
+}
+
+// The macros search only the region of the crate's square, told how many regions
+// the board has with that square filled; built one after another on one instance,
+// as the macros do, so that what one leaves behind cannot mislead the next.
+void TTesteArticulacoes::RegiaoIgualAoTabuleiro() {
+    QFETCH(std::vector<std::string>, Linhas);
+    QFETCH(int, Ocupadas);
+    TTabuleiroSolver Tabuleiro;
+    Tabuleiro.Carregar(Linhas);
+    TArticulacoes Todo(Tabuleiro);
+    TArticulacoes Regiao(Tabuleiro);
+    std::mt19937 Gerador(13);
+    std::vector<TCasa> Livres;
+    for (TCasa C = 0; C < Tabuleiro.NumCasas(); ++C)
+        if (!Tabuleiro.Parede(C))
+            Livres.push_back(C);
+    std::vector<int> Marcas(Tabuleiro.NumCasas(), 0);
+    int Marca = 0;
+    for (int Ensaio = 0; Ensaio < (Ocupadas > 0 ? 20 : 1); ++Ensaio) {
+        std::vector<std::uint8_t> Cheia(Tabuleiro.NumCasas(), 0);
+        std::shuffle(Livres.begin(), Livres.end(), Gerador);
+        for (int I = 0; I < Ocupadas; ++I)
+            Cheia[Livres[I]] = 1;
+        Todo.Construir(Cheia);
+        for (const TCasa Raiz : Livres) {
+            if (Cheia[Raiz])
+                continue;
+            Cheia[Raiz] = 1;
+            const int SemRaiz = ContarRegioes(Tabuleiro, Cheia);
+            Cheia[Raiz] = 0;
+            Regiao.ConstruirRegiao(Cheia, Raiz, SemRaiz);
+            QCOMPARE(Regiao.Regioes(), Todo.Regioes());
+            MenorRegiao(Tabuleiro, Cheia, Raiz, Marcas, ++Marca);
+            for (const TCasa S : Livres) {
+                if (Marcas[S] != Marca)
+                    continue;
+                QCOMPARE(Regiao.RegioesSem(S), Todo.RegioesSem(S));
+                for (int D = 0; D < 4; ++D) {
+                    const TCasa X = S + Tabuleiro.Deslocamento(D);
+                    if (!Tabuleiro.Parede(X) && !Cheia[X])
+                        QCOMPARE(Regiao.Peca(S, X), Todo.Peca(S, X));
+                }
+            }
         }
     }
 }

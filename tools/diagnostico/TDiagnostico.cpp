@@ -178,7 +178,7 @@ TMacroDiagnostico TDiagnostico::Oferta(TCasa AFora, TCasa ADe, int APrimeira, TC
         Restrito && std::find(FRestritos.begin(), FRestritos.end(),
                               std::pair<int, int>{Caixote, APrimeira}) == FRestritos.end();
     FGerador.Gerar(FOcupada, FVisita, FMarca, FCaixotes, Restrito ? &FRestritos : nullptr, AFora,
-                   FMacros);
+                   Regioes, FMacros);
     CodificarCaixotes(FLados.get(), FCaixotes, FJogador, FCodigos);
     FEmparelhamento.Preparar(FCodigos.data(), static_cast<int>(FCodigos.size()));
     std::size_t Validas = 0;
