@@ -130,8 +130,9 @@ bool TBuscaReversa::Expandir(std::uint32_t AIndice) {
     FCaixotes.assign(Caixotes, Caixotes + FTabuleiro.CaixotesIniciais().size());
     for (const TCasa Casa : FCaixotes)
         FOcupada[Casa] = 1;
-    ++FMarca;
-    Inundar(No.Jogador, FVisita, FMarca);
+    // The keeper's region and its cut squares, so that a child's region needs no
+    // flood of its own (the count of regions is not asked for).
+    FArticulacoes.ConstruirRegiao(FOcupada, No.Jogador, 0);
     FEmparelhamento.Preparar(FCaixotes.data(), static_cast<int>(FCaixotes.size()));
     const int N = static_cast<int>(FCaixotes.size());
     for (int K = 0; K < N && !Interrompida() && Activa(); ++K) {
@@ -151,13 +152,13 @@ void TBuscaReversa::GerarFilho(std::uint32_t APai, int ACaixote, int ADirecao) {
     const TCasa Casa = FCaixotes[ACaixote];
     const TCasa Para = Casa + Passo;
     const TCasa Atras = Para + Passo;
-    if (FVisita[Para] != FMarca || FTabuleiro.Parede(Atras) || FOcupada[Atras] ||
+    if (!FArticulacoes.Buscada(Para) || FTabuleiro.Parede(Atras) || FOcupada[Atras] ||
         FDistancias->Inalcancavel(Para) || !Activa())
         return;
     FOcupada[Casa] = 0;
     FOcupada[Para] = 1;
     const int Limite = FEmparelhamento.LimiteMovido(ACaixote, Para);
-    const std::uint16_t Jogador = Limite == LimiteInfinito ? 0 : RegiaoNormalizada(Atras);
+    const std::uint16_t Jogador = Limite == LimiteInfinito ? 0 : RegiaoFilho(Casa, Para, Atras);
     FOcupada[Para] = 0;
     FOcupada[Casa] = 1;
     if (Limite == LimiteInfinito)
@@ -248,6 +249,34 @@ void TBuscaReversa::Inundar(TCasa ADe, std::vector<std::uint32_t>& AVisita, std:
 std::uint16_t TBuscaReversa::RegiaoNormalizada(TCasa ADe) {
     Inundar(ADe, FVisitaFilho, ++FMarcaFilho);
     return static_cast<std::uint16_t>(*std::min_element(FFila.begin(), FFila.end()));
+}
+
+// The child's region: the parent's without Para, where the crate now stands, in
+// the piece of Atras; Casa, which the crate left, joins it when one of the pieces
+// next to Casa is that one, and brings the others along. Only a square next to
+// Casa from another region of the parent's asks for a flood.
+std::uint16_t TBuscaReversa::RegiaoFilho(TCasa ACasa, TCasa APara, TCasa AAtras) {
+    const TCasa Jogador = FArticulacoes.Peca(APara, AAtras);
+    TCasa Menor = ACasa;
+    bool Junta = false;
+    bool Outra = false;
+    for (const TCasa Passo : FTabuleiro.Deslocamentos()) {
+        const TCasa Vizinha = ACasa + Passo;
+        if (FTabuleiro.Parede(Vizinha) || FOcupada[Vizinha])
+            continue;
+        if (!FArticulacoes.Buscada(Vizinha)) {
+            Outra = true;
+            continue;
+        }
+        const TCasa Peca = FArticulacoes.Peca(APara, Vizinha);
+        Junta = Junta || Peca == Jogador;
+        Menor = std::min(Menor, Peca);
+    }
+    if (!Junta)
+        return static_cast<std::uint16_t>(Jogador);
+    if (Outra)
+        return RegiaoNormalizada(AAtras);
+    return static_cast<std::uint16_t>(Menor);
 }
 
 // The node budget counts the positions of both searches when there are two.

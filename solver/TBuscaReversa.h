@@ -16,6 +16,7 @@
 // the bound, that assignment over pull distances.
 #pragma once
 
+#include "TArticulacoes.h"
 #include "TChavesZobrist.h"
 #include "TDistanciasInicio.h"
 #include "TEmparelhamento.h"
@@ -85,6 +86,7 @@ private:
     std::uint32_t Tirar();
     void Inundar(TCasa ADe, std::vector<std::uint32_t>& AVisita, std::uint32_t AMarca);
     std::uint16_t RegiaoNormalizada(TCasa ADe);
+    std::uint16_t RegiaoFilho(TCasa ACasa, TCasa APara, TCasa AAtras);
     bool Activa() const;
     bool DeveParar();
     bool Interrompida();
@@ -108,6 +110,8 @@ private:
     std::vector<std::uint32_t> FVisita;
     std::uint32_t FMarca = 0;
     std::vector<std::uint32_t> FVisitaFilho;
+    // The cut squares of the keeper's region of the position being expanded.
+    TArticulacoes FArticulacoes{FTabuleiro};
     std::uint32_t FMarcaFilho = 0;
     std::vector<TCasa> FFila;
     std::vector<TCasa> FCaixotes;
