@@ -28,11 +28,12 @@ void TCortesLivres::Preparar(int ANumQuadrados, const std::array<int, 4>& APasso
 
 // The region just searched holds discovery numbers AInicio to AFim.
 void TCortesLivres::FecharRegiao(std::uint32_t AInicio, std::uint32_t AFim) {
-    for (std::uint32_t I = AInicio; I <= AFim; ++I) {
-        const auto Q = Indice(FQuadradoDe[I]);
-        FInicioRegiao[Q] = AInicio;
-        FFimRegiao[Q] = AFim;
-        FMenorAte[I] = std::min(I == AInicio ? Nenhum : FMenorAte[I - 1], FQuadradoDe[I]);
+    if (!FUmaRegiao) {
+        for (std::uint32_t I = AInicio; I <= AFim; ++I) {
+            const auto Q = Indice(FQuadradoDe[I]);
+            FInicioRegiao[Q] = AInicio;
+            FFimRegiao[Q] = AFim;
+        }
     }
     for (std::uint32_t I = AFim; I >= AInicio; --I)
         FMenorDesde[I] = std::min(I == AFim ? Nenhum : FMenorDesde[I + 1], FQuadradoDe[I]);

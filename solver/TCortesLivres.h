@@ -39,9 +39,9 @@ public:
     bool Livre(int AQuadrado) const { return FOrdem[Indice(AQuadrado)] != 0; }
     // For free squares only.
     bool MesmaRegiao(int A, int B) const {
-        return FInicioRegiao[Indice(A)] == FInicioRegiao[Indice(B)];
+        return InicioRegiao(Indice(A)) == InicioRegiao(Indice(B));
     }
-    int MenorDaRegiao(int AQuadrado) const { return FMenorDesde[FInicioRegiao[Indice(AQuadrado)]]; }
+    int MenorDaRegiao(int AQuadrado) const { return FMenorDesde[InicioRegiao(Indice(AQuadrado))]; }
 
     // Regions of the grid once the free square AS is filled.
     int RegioesSem(int AS) const;
@@ -51,6 +51,11 @@ public:
 
 private:
     static std::size_t Indice(int AQuadrado) { return static_cast<std::size_t>(AQuadrado); }
+    // A search of one region keeps its bounds once, not for every square.
+    std::uint32_t InicioRegiao(std::size_t AQ) const { return FUmaRegiao ? 1 : FInicioRegiao[AQ]; }
+    std::uint32_t FimRegiao(std::size_t AQ) const {
+        return FUmaRegiao ? FNumerados : FFimRegiao[AQ];
+    }
     void Preparar(int ANumQuadrados, const std::array<int, 4>& APassos);
     template <typename TLivre>
     void Percorrer(int ARaiz, const TLivre& ALivre, std::uint32_t& AContador);
@@ -75,6 +80,7 @@ private:
     std::vector<int> FQuadradoDe;
     std::vector<std::pair<int, int>> FPilha; // square and the next direction to try
     std::uint32_t FNumerados = 0;            // squares numbered by the last search
+    bool FUmaRegiao = false;                 // the last search was of one region
 };
 
 template <typename TLivre>
@@ -82,6 +88,7 @@ void TCortesLivres::Construir(int ANumQuadrados, const std::array<int, 4>& APass
                               const TLivre& ALivre) {
     Preparar(ANumQuadrados, APassos);
     // A local count: the stores into the tables cannot touch it, so it stays in a register.
+    FUmaRegiao = false;
     std::uint32_t Contador = 0;
     for (int Raiz = 0; Raiz < ANumQuadrados; ++Raiz) {
         if (!ALivre(Raiz) || FOrdem[Indice(Raiz)] != 0)
@@ -96,6 +103,7 @@ template <typename TLivre>
 void TCortesLivres::ConstruirRegiao(int ANumQuadrados, const std::array<int, 4>& APassos,
                                     const TLivre& ALivre, int ARaiz, int ARegioesSemRaiz) {
     Preparar(ANumQuadrados, APassos);
+    FUmaRegiao = true;
     std::uint32_t Contador = 0;
     Percorrer(ARaiz, ALivre, Contador);
     FNumerados = Contador;
@@ -110,6 +118,9 @@ template <typename TLivre>
 void TCortesLivres::Percorrer(int ARaiz, const TLivre& ALivre, std::uint32_t& AContador) {
     std::uint32_t Contador = AContador;
     const std::uint32_t Inicio = Contador + 1;
+    // The lowest squares from the root on are kept as the squares are found; the entry
+    // before the root is the last region's, which no square of it ever reads.
+    FMenorAte[Inicio - 1] = Nenhum;
     FPilha.clear();
     Descobrir(ARaiz, -1, Contador);
     while (!FPilha.empty()) {
@@ -142,6 +153,7 @@ inline void TCortesLivres::Descobrir(int AQuadrado, int APai, std::uint32_t& ACo
     const auto Q = Indice(AQuadrado);
     FOrdem[Q] = FBaixo[Q] = ++AContador;
     FQuadradoDe[AContador] = AQuadrado;
+    FMenorAte[AContador] = std::min(FMenorAte[AContador - 1], AQuadrado);
     FPai[Q] = APai;
     FTamanho[Q] = 1;
     FMenor[Q] = AQuadrado;
@@ -180,9 +192,9 @@ inline int TCortesLivres::Resto(int AS) const {
     const std::uint32_t Ordem = FOrdem[S];
     const std::uint32_t Depois = Ordem + FTamanho[S];
     int Menor = Nenhum;
-    if (Ordem > FInicioRegiao[S])
+    if (Ordem > InicioRegiao(S))
         Menor = FMenorAte[Ordem - 1];
-    if (Depois <= FFimRegiao[S])
+    if (Depois <= FimRegiao(S))
         Menor = std::min(Menor, FMenorDesde[Depois]);
     for (const int Passo : FPassos) {
         const int Filho = AS + Passo;
