@@ -23,8 +23,6 @@ public:
     int Regioes() const { return FCortes.Regioes(); }
     // A free square that the last build searched.
     bool Buscada(TCasa ACasa) const { return FCortes.Livre(ACasa); }
-    // The lowest square of the region of ACasa, a square that it searched.
-    TCasa MenorDaRegiao(TCasa ACasa) const { return FCortes.MenorDaRegiao(ACasa); }
     // Regions of the board once the free square AS is filled.
     int RegioesSem(TCasa AS) const { return FCortes.RegioesSem(AS); }
     // The lowest square of the piece that the free neighbour AX of AS falls in

@@ -38,6 +38,10 @@ TBusca::TBusca(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& AOpcoes,
     FVisita.assign(N, 0);
     FPassos.assign(N, 0);
     FVisitaFilho.assign(N, 0);
+    FArticulacao.assign(N, 0);
+    FDescoberta.assign(N, 0);
+    FBaixo.assign(N, 0);
+    FPaiArvore.assign(N, 0);
     FFila.reserve(N);
     // The pull search may take half of the bound; what it leaves is this one's.
     if (!FOtimo && AOpcoes.Reverso && TBuscaReversa::Aplicavel(ATabuleiro)) {
@@ -340,29 +344,67 @@ void TBusca::AlcancarJogador(TCasa ADe) {
     }
 }
 
-// The cut squares of the parent's region, found once for all its children (the
-// count of regions is not asked for).
+// Tarjan's cut squares of the parent's region (depth first, without recursion),
+// and its two lowest squares: what RegiaoFilho needs to answer without a flood.
 void TBusca::MarcarArticulacoes(TCasa ARaiz) {
-    FArticulacoes.ConstruirRegiao(FOcupada, ARaiz, 0);
+    FMenores = {FFila[0], FFila[0]};
+    for (const TCasa Casa : FFila) {
+        FDescoberta[Casa] = 0;
+        if (Casa < FMenores[0]) {
+            FMenores[1] = FMenores[0];
+            FMenores[0] = Casa;
+        } else if (Casa < FMenores[1] || FMenores[1] == FMenores[0]) {
+            FMenores[1] = Casa;
+        }
+    }
+    std::uint32_t Tempo = 0;
+    int FilhosRaiz = 0;
+    FPilha.clear();
+    FPilha.emplace_back(ARaiz, 0);
+    FDescoberta[ARaiz] = FBaixo[ARaiz] = ++Tempo;
+    FPaiArvore[ARaiz] = ARaiz;
+    while (!FPilha.empty()) {
+        auto& [Casa, Direcao] = FPilha.back();
+        if (Direcao < 4) {
+            const TCasa Vizinha = Casa + FTabuleiro.Deslocamento(Direcao++);
+            if (FVisita[Vizinha] != FMarca)
+                continue;
+            if (FDescoberta[Vizinha] == 0) {
+                FPaiArvore[Vizinha] = Casa;
+                FDescoberta[Vizinha] = FBaixo[Vizinha] = ++Tempo;
+                FilhosRaiz += Casa == ARaiz ? 1 : 0;
+                FPilha.emplace_back(Vizinha, 0);
+            } else if (Vizinha != FPaiArvore[Casa]) {
+                FBaixo[Casa] = std::min(FBaixo[Casa], FDescoberta[Vizinha]);
+            }
+            continue;
+        }
+        const TCasa Acabada = Casa;
+        FPilha.pop_back();
+        if (FPilha.empty())
+            break;
+        const TCasa Pai = FPilha.back().first;
+        FBaixo[Pai] = std::min(FBaixo[Pai], FBaixo[Acabada]);
+        if (Pai != ARaiz && FBaixo[Acabada] >= FDescoberta[Pai])
+            FArticulacao[Pai] = FMarca;
+    }
+    if (FilhosRaiz >= 2)
+        FArticulacao[ARaiz] = FMarca;
 }
 
-// The child's region: the keeper stands where the crate was, and joins there every
-// piece of the parent's region next to it, the square the crate went to filled. Only
-// a square next to it from another region (a corral the push opens) asks for a flood.
+// The child's region is the parent's without the square the crate went to and
+// with the one it left, unless that square cut the region in two or the freed
+// square opens a corral: only then is a flood needed.
 std::uint16_t TBusca::RegiaoFilho(TCasa ACasa, TCasa APara) {
-    // A crate pushed out of the keeper's region leaves that region whole.
-    const bool Dentro = FVisita[APara] == FMarca;
-    TCasa Menor = ACasa;
+    if (FArticulacao[APara] == FMarca)
+        return RegiaoNormalizada(ACasa);
     for (int D = 0; D < 4; ++D) {
         const TCasa Vizinha = ACasa + FTabuleiro.Deslocamento(D);
-        if (FTabuleiro.Parede(Vizinha) || FOcupada[Vizinha])
-            continue;
-        if (FVisita[Vizinha] != FMarca)
+        if (!FTabuleiro.Parede(Vizinha) && !FOcupada[Vizinha] && FVisita[Vizinha] != FMarca)
             return RegiaoNormalizada(ACasa);
-        Menor = std::min(Menor, Dentro ? FArticulacoes.Peca(APara, Vizinha)
-                                       : FArticulacoes.MenorDaRegiao(Vizinha));
     }
-    return static_cast<std::uint16_t>(Menor);
+    const TCasa Menor = FMenores[0] != APara ? FMenores[0] : FMenores[1];
+    return static_cast<std::uint16_t>(std::min(Menor, ACasa));
 }
 
 // The parent's region and walk lengths stay in FVisita and FPassos; only the

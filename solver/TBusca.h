@@ -23,7 +23,6 @@
 #pragma once
 
 #include "TAlocadorGrande.h"
-#include "TArticulacoes.h"
 #include "TBuscaReversa.h"
 #include "TChavesZobrist.h"
 #include "TCongelamento.h"
@@ -115,8 +114,13 @@ private:
     std::vector<std::uint16_t> FPassos;
     std::uint32_t FMarca = 0;
     std::vector<std::uint32_t> FVisitaFilho; // a child's keeper region, for normalising
-    // The cut squares of the parent's region.
-    TArticulacoes FArticulacoes{FTabuleiro};
+    // The cut squares of the parent's region (== FMarca) and its two lowest squares.
+    std::vector<std::uint32_t> FArticulacao;
+    std::vector<std::uint32_t> FDescoberta;
+    std::vector<std::uint32_t> FBaixo;
+    std::vector<TCasa> FPaiArvore;
+    std::vector<std::pair<TCasa, int>> FPilha;
+    std::array<TCasa, 2> FMenores{};
     std::uint32_t FMarcaFilho = 0;
     std::vector<TCasa> FFila;
     std::vector<TCasa> FCaixotes;
