@@ -186,7 +186,9 @@ int TEmparelhamento::Hungaro(const TCasa* ACaixotes, int ANum) {
     FCortada = false;
     for (int I = 1; I <= FN; ++I) {
         if (FLimites != nullptr && FLimites->Parar()) {
+            // Half made: the next position starts from nothing.
             FCortada = true;
+            FCodigoColuna.clear();
             return LimiteInfinito;
         }
         Aumentar(I, FPai);
@@ -204,9 +206,6 @@ int TEmparelhamento::Hungaro(const TCasa* ACaixotes, int ANum) {
 // at once pay about what a whole assignment costs.
 int TEmparelhamento::Retomar(const TCasa* ACaixotes, int ANum) {
     FN = ANum;
-    FCusto.resize(static_cast<std::size_t>(FN) * FM);
-    for (int I = 1; I <= FN; ++I)
-        PreencherLinha(I, ACaixotes[I - 1]);
     int* U = FPai.U.data();
     int* V = FPai.V.data();
     int* LinhaDe = FPai.LinhaDe.data();
@@ -234,6 +233,19 @@ int TEmparelhamento::Retomar(const TCasa* ACaixotes, int ANum) {
         FColunaDoCodigo[Codigo] = J;
         FMarcaCodigo[Codigo] = FMarcaCodigos;
     }
+    // A crate kept has the costs of its row before, read without the distance table.
+    FCustoAntes.swap(FCusto);
+    FCusto.resize(static_cast<std::size_t>(FN) * FM);
+    for (int I = 1; I <= FN; ++I) {
+        const auto Codigo = static_cast<std::size_t>(ACaixotes[I - 1]);
+        if (FMarcaCodigo[Codigo] != FMarcaCodigos) {
+            PreencherLinha(I, ACaixotes[I - 1]);
+            continue;
+        }
+        const int Antes = LinhaDe[FColunaDoCodigo[Codigo]];
+        std::copy_n(&FCustoAntes[static_cast<std::size_t>(Antes - 1) * FM], FM,
+                    &FCusto[static_cast<std::size_t>(I - 1) * FM]);
+    }
     std::fill(LinhaDe, LinhaDe + FM + 1, 0);
     FPorAtribuir.clear();
     for (int I = 1; I <= FN; ++I) {
@@ -254,7 +266,9 @@ int TEmparelhamento::Retomar(const TCasa* ACaixotes, int ANum) {
     FCortada = false;
     for (const int I : FPorAtribuir) {
         if (FLimites != nullptr && FLimites->Parar()) {
+            // Half made: the next position starts from nothing.
             FCortada = true;
+            FCodigoColuna.clear();
             return LimiteInfinito;
         }
         Aumentar(I, FPai);

@@ -93,6 +93,7 @@ private:
     std::vector<std::uint32_t> FMarcaCodigo;
     std::uint32_t FMarcaCodigos = 0;
     std::vector<int> FPorAtribuir;
-    int FSomaPai = 0;      // beyond the assignment's crates: the prepared sum of nearest
-    bool FCortada = false; // the last whole assignment was cut short by the limits
+    std::vector<int> FCustoAntes; // the last position's costs, while the next is filled
+    int FSomaPai = 0;             // beyond the assignment's crates: the prepared sum of nearest
+    bool FCortada = false;        // the last whole assignment was cut short by the limits
 };
