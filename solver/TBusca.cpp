@@ -23,7 +23,7 @@ TBusca::TBusca(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& AOpcoes,
       FOtimo(AOpcoes.Modo == TModoSolver::msOtimo), FOrcamento(AOpcoes.MaxBytes, APartilhado),
       FTabela(FOrcamento, static_cast<int>(ATabuleiro.CaixotesIniciais().size()), &FLimites),
       FEmparelhamento(ATabuleiro, &FLimites), FCongelamento(ATabuleiro),
-      FOrdem(ATabuleiro, &FLimites), FCurral(ATabuleiro),
+      FOrdem(ATabuleiro, &FLimites), FCurral(ATabuleiro), FPresos(ATabuleiro),
       FImpasse(ATabuleiro, TImpasseCurral::Orcamento, &FLimites) {
     // The small corral searches and their remembered verdicts live inside the
     // memory bound: a sixteenth of it, at most 16 MiB; 256 KiB of it for the
@@ -132,6 +132,7 @@ bool TBusca::CriarRaiz() {
     const std::uint16_t Jogador =
         FOtimo ? static_cast<std::uint16_t>(Inicio) : RegiaoNormalizada(Inicio);
     const int Arrumados = FOrdem.Arrumados(FOcupada);
+    const int Presos = ContarPresos(FCaixotes);
     for (const TCasa Casa : FCaixotes)
         FOcupada[Casa] = 0;
     if (Perdida || Limite == LimiteInfinito) {
@@ -149,6 +150,7 @@ bool TBusca::CriarRaiz() {
     Raiz.Jogador = Jogador;
     Raiz.Limite = static_cast<std::uint16_t>(std::min(Limite, 0xFFFF));
     Raiz.Arrumados = static_cast<std::uint16_t>(Arrumados);
+    Raiz.Presos = static_cast<std::uint8_t>(Presos);
     const std::uint32_t Indice = FTabela.Acrescentar(Raiz, FFilhoCompacto.data());
     if (Indice == NoNenhum) {
         FaltaMemoria();
@@ -240,6 +242,7 @@ void TBusca::GerarFilho(std::uint32_t APai, int ACaixote, int ADirecao) {
     const std::uint16_t Jogador =
         FOtimo ? static_cast<std::uint16_t>(Casa) : RegiaoFilho(Casa, Para);
     const int Arrumados = FOrdem.Arrumados(FOcupada);
+    const int Presos = ContarPresos(FFilho);
     Repor();
 
     const TNo& Pai = FTabela.No(APai);
@@ -253,6 +256,7 @@ void TBusca::GerarFilho(std::uint32_t APai, int ACaixote, int ADirecao) {
     Filho.CaixoteDe = static_cast<std::uint16_t>(Casa);
     Filho.Limite = static_cast<std::uint16_t>(std::min(Limite, 0xFFFF));
     Filho.Arrumados = static_cast<std::uint16_t>(Arrumados);
+    Filho.Presos = static_cast<std::uint8_t>(Presos);
     Filho.Direcao = static_cast<std::uint8_t>(ADirecao);
     FFilhoCompacto.resize(FFilho.size());
     for (std::size_t I = 0; I < FFilho.size(); ++I)
@@ -315,8 +319,10 @@ std::uint64_t TBusca::Prioridade(const TNo& ANo, std::uint32_t AIndice) const {
         // against the position, since they tend to wall in the rest. Heavier
         // weights on the bound, or none on the order, did no better on the
         // reference sets under equal node budgets.
-        const std::uint64_t Custo =
-            2u * ANo.Limite + ANo.Empurroes + 2u * (FOrdem.Tamanho() - ANo.Arrumados);
+        const auto PesoLimite = static_cast<std::uint64_t>(FOpcoes.PesoLimite);
+        const auto PesoOrdem = static_cast<std::uint64_t>(FOpcoes.PesoOrdem);
+        const std::uint64_t Custo = PesoLimite * (ANo.Limite + ANo.Presos) + ANo.Empurroes +
+                                    PesoOrdem * (FOrdem.Tamanho() - ANo.Arrumados);
         return (Custo << 32) | (0xFFFFFFFFu - AIndice);
     }
     const std::uint64_t F = static_cast<std::uint64_t>(ANo.Empurroes) + ANo.Limite;
@@ -428,6 +434,13 @@ std::uint16_t TBusca::RegiaoNormalizada(TCasa ADe) {
         }
     }
     return static_cast<std::uint16_t>(Menor);
+}
+
+// Left at 0 unless asked for: the priority is then the one the other callers know.
+int TBusca::ContarPresos(const std::vector<TCasa>& ACaixotes) const {
+    if (!FOpcoes.CaixotesPresos || FOtimo)
+        return 0;
+    return std::min(FPresos.Quantos(ACaixotes, FOcupada), 0xFF);
 }
 
 bool TBusca::DeveParar() {
