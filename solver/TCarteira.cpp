@@ -120,9 +120,7 @@ TResultadoSolver TCarteira::Procurar(const TTabuleiroSolver& ATabuleiro,
     // solutions fill late).
     TOpcoesSolver OpcoesBusca = AOpcoes;
     OpcoesBusca.Reverso = true;
-    OpcoesBusca.CaixotesPresos = true;
-    OpcoesBusca.PesoLimite = 1;
-    OpcoesBusca.PesoOrdem = 0;
+    OpcoesBusca.PrioridadeApinhada = true;
     TParte Partes[2];
     std::thread Primeira;
     std::thread Segunda;

@@ -46,6 +46,11 @@ struct TOpcoesSolver {
     // crates) and on the planned targets not yet filled; the pushes weigh 1.
     int PesoLimite = 2;
     int PesoOrdem = 2;
+    // Best-first push search, on a crowded board (the start's bound at most three
+    // pushes a crate: rows of crates beside rows of targets): the held crates,
+    // and the weights 1 and 0, whatever the three fields above say. Only the fast
+    // mode turns it on.
+    bool PrioridadeApinhada = false;
     // Feature-space search: empty planned targets that the count of targets filled
     // in the planned order may skip (TOrdemEnchimento::Arrumados), in the cells'
     // feature and in the advisor's count. Measured and not kept (classic-90 under

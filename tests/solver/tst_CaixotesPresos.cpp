@@ -37,6 +37,7 @@ private slots:
     void QuemEstaPreso_data();
     void QuemEstaPreso();
     void ContarPresosAjudaAOrdem();
+    void SoOsNiveisApinhados();
 };
 
 void TTesteCaixotesPresos::QuemEstaPreso_data() {
@@ -90,6 +91,32 @@ void TTesteCaixotesPresos::ContarPresosAjudaAOrdem() {
     const TResultadoSolver Presos = TSolver::Resolver(Linhas, MelhorPrimeiro(6000, true));
     QCOMPARE(Presos.Estado, TEstadoSolver::esResolvido);
     QVERIFY(JogoAceita(Linhas, Presos.Solucao));
+}
+
+// The fast mode's priority for crowded boards takes the held crates and leaves
+// the planned order out (about 1,050 positions on the checkerboard), and leaves a
+// board whose crates stand far from their targets to the default priority, node
+// for node.
+void TTesteCaixotesPresos::SoOsNiveisApinhados() {
+    TOpcoesSolver Apinhada = MelhorPrimeiro(2000, false);
+    Apinhada.PrioridadeApinhada = true;
+    const std::vector<std::string> Xadrez = ::Xadrez();
+    const TResultadoSolver Cheio = TSolver::Resolver(Xadrez, Apinhada);
+    QCOMPARE(Cheio.Estado, TEstadoSolver::esResolvido);
+    QVERIFY(JogoAceita(Xadrez, Cheio.Solucao));
+    QCOMPARE(TSolver::Resolver(Xadrez, MelhorPrimeiro(2000, true)).Estado,
+             TEstadoSolver::esLimiteNos);
+
+    // Ten crates, three pushes and more each from the targets: the held crates and
+    // the weights 1 and 0 would take 961 positions and 44 pushes, the default 1,033
+    // and 47.
+    const std::vector<std::string>& Longe = SalaGrande;
+    const TResultadoSolver Simples = TSolver::Resolver(Longe, MelhorPrimeiro(2000, false));
+    const TResultadoSolver ComPedido = TSolver::Resolver(Longe, Apinhada);
+    QCOMPARE(Simples.Estado, TEstadoSolver::esResolvido);
+    QCOMPARE(ComPedido.Estado, Simples.Estado);
+    QCOMPARE(ComPedido.Nos, Simples.Nos);
+    QCOMPARE(ComPedido.Solucao, Simples.Solucao);
 }
 
 QTEST_APPLESS_MAIN(TTesteCaixotesPresos)

@@ -119,6 +119,7 @@ bool LerPedido(const QCommandLineParser& AParser, TPedido& APedido) {
                                                              : TModoSolver::msRapido;
     APedido.Opcoes.Reverso = AParser.isSet("encontro");
     APedido.Opcoes.CaixotesPresos = AParser.isSet("presos");
+    APedido.Opcoes.PrioridadeApinhada = AParser.isSet("apinhados");
     for (const auto& [Nome, Peso] : {std::pair{"peso-limite", &APedido.Opcoes.PesoLimite},
                                      std::pair{"peso-ordem", &APedido.Opcoes.PesoOrdem}}) {
         std::uint64_t Valor = 0;
@@ -244,6 +245,8 @@ int main(int argc, char* argv[]) {
         {"encontro",
          "Com --melhor-primeiro, a busca para trás ao lado, até as duas se encontrarem."},
         {"presos", "Com --melhor-primeiro, os caixotes presos onde estão contam na prioridade."},
+        {"apinhados", "Com --melhor-primeiro, nos níveis apinhados (limite inicial de até 3 "
+                      "empurrões por caixote), --presos --peso-limite 1 --peso-ordem 0."},
         {"peso-limite", "Com --melhor-primeiro, o peso do limite na prioridade (2).", "n"},
         {"peso-ordem",
          "Com --melhor-primeiro, o peso dos destinos planeados por encher na prioridade (2).", "n"},
