@@ -15,6 +15,10 @@ bool DepoisDe(const std::uint64_t AA, const std::uint64_t AB) {
 // the time; turns of 4096 expansions each instead solved one level fewer of
 // the 12 that it solves alone under 2 million positions.
 constexpr std::uint64_t FatiaReversa = 4096;
+
+// A crowded board: the start's bound at most this many pushes a crate. It takes
+// mixed-2 16, 39 and mixed-3 21 and 44, and none of classic-90's levels.
+constexpr int ApinhadoPorCaixote = 3;
 } // namespace
 
 TBusca::TBusca(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& AOpcoes,
@@ -23,7 +27,7 @@ TBusca::TBusca(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& AOpcoes,
       FOtimo(AOpcoes.Modo == TModoSolver::msOtimo), FOrcamento(AOpcoes.MaxBytes, APartilhado),
       FTabela(FOrcamento, static_cast<int>(ATabuleiro.CaixotesIniciais().size()), &FLimites),
       FEmparelhamento(ATabuleiro, &FLimites), FCongelamento(ATabuleiro),
-      FOrdem(ATabuleiro, &FLimites), FCurral(ATabuleiro),
+      FOrdem(ATabuleiro, &FLimites), FCurral(ATabuleiro), FPresos(ATabuleiro),
       FImpasse(ATabuleiro, TImpasseCurral::Orcamento, &FLimites) {
     // The small corral searches and their remembered verdicts live inside the
     // memory bound: a sixteenth of it, at most 16 MiB; 256 KiB of it for the
@@ -131,7 +135,14 @@ bool TBusca::CriarRaiz() {
     const TCasa Inicio = FTabuleiro.JogadorInicial();
     const std::uint16_t Jogador =
         FOtimo ? static_cast<std::uint16_t>(Inicio) : RegiaoNormalizada(Inicio);
+    if (FOpcoes.PrioridadeApinhada && !FOtimo &&
+        Limite <= ApinhadoPorCaixote * static_cast<int>(FCaixotes.size())) {
+        FOpcoes.CaixotesPresos = true;
+        FOpcoes.PesoLimite = 1;
+        FOpcoes.PesoOrdem = 0;
+    }
     const int Arrumados = FOrdem.Arrumados(FOcupada);
+    const int Presos = ContarPresos(FCaixotes);
     for (const TCasa Casa : FCaixotes)
         FOcupada[Casa] = 0;
     if (Perdida || Limite == LimiteInfinito) {
@@ -149,6 +160,7 @@ bool TBusca::CriarRaiz() {
     Raiz.Jogador = Jogador;
     Raiz.Limite = static_cast<std::uint16_t>(std::min(Limite, 0xFFFF));
     Raiz.Arrumados = static_cast<std::uint16_t>(Arrumados);
+    Raiz.Presos = static_cast<std::uint8_t>(Presos);
     const std::uint32_t Indice = FTabela.Acrescentar(Raiz, FFilhoCompacto.data());
     if (Indice == NoNenhum) {
         FaltaMemoria();
@@ -240,6 +252,7 @@ void TBusca::GerarFilho(std::uint32_t APai, int ACaixote, int ADirecao) {
     const std::uint16_t Jogador =
         FOtimo ? static_cast<std::uint16_t>(Casa) : RegiaoFilho(Casa, Para);
     const int Arrumados = FOrdem.Arrumados(FOcupada);
+    const int Presos = ContarPresos(FFilho);
     Repor();
 
     const TNo& Pai = FTabela.No(APai);
@@ -253,6 +266,7 @@ void TBusca::GerarFilho(std::uint32_t APai, int ACaixote, int ADirecao) {
     Filho.CaixoteDe = static_cast<std::uint16_t>(Casa);
     Filho.Limite = static_cast<std::uint16_t>(std::min(Limite, 0xFFFF));
     Filho.Arrumados = static_cast<std::uint16_t>(Arrumados);
+    Filho.Presos = static_cast<std::uint8_t>(Presos);
     Filho.Direcao = static_cast<std::uint8_t>(ADirecao);
     FFilhoCompacto.resize(FFilho.size());
     for (std::size_t I = 0; I < FFilho.size(); ++I)
@@ -315,8 +329,10 @@ std::uint64_t TBusca::Prioridade(const TNo& ANo, std::uint32_t AIndice) const {
         // against the position, since they tend to wall in the rest. Heavier
         // weights on the bound, or none on the order, did no better on the
         // reference sets under equal node budgets.
-        const std::uint64_t Custo =
-            2u * ANo.Limite + ANo.Empurroes + 2u * (FOrdem.Tamanho() - ANo.Arrumados);
+        const auto PesoLimite = static_cast<std::uint64_t>(FOpcoes.PesoLimite);
+        const auto PesoOrdem = static_cast<std::uint64_t>(FOpcoes.PesoOrdem);
+        const std::uint64_t Custo = PesoLimite * (ANo.Limite + ANo.Presos) + ANo.Empurroes +
+                                    PesoOrdem * (FOrdem.Tamanho() - ANo.Arrumados);
         return (Custo << 32) | (0xFFFFFFFFu - AIndice);
     }
     const std::uint64_t F = static_cast<std::uint64_t>(ANo.Empurroes) + ANo.Limite;
@@ -428,6 +444,13 @@ std::uint16_t TBusca::RegiaoNormalizada(TCasa ADe) {
         }
     }
     return static_cast<std::uint16_t>(Menor);
+}
+
+// Left at 0 unless asked for: the priority is then the one the other callers know.
+int TBusca::ContarPresos(const std::vector<TCasa>& ACaixotes) const {
+    if (!FOpcoes.CaixotesPresos || FOtimo)
+        return 0;
+    return std::min(FPresos.Quantos(ACaixotes, FOcupada), 0xFF);
 }
 
 bool TBusca::DeveParar() {

@@ -24,6 +24,7 @@
 
 #include "TAlocadorGrande.h"
 #include "TBuscaReversa.h"
+#include "TCaixotesPresos.h"
 #include "TChavesZobrist.h"
 #include "TCongelamento.h"
 #include "TCurral.h"
@@ -78,6 +79,7 @@ private:
     bool Abrir(std::uint32_t AIndice);
     bool CurralPerdido(TCasa AJogador);
     std::uint64_t Prioridade(const TNo& ANo, std::uint32_t AIndice) const;
+    int ContarPresos(const std::vector<TCasa>& ACaixotes) const;
     void AlcancarJogador(TCasa ADe);
     std::uint16_t RegiaoNormalizada(TCasa ADe);
     void MarcarArticulacoes(TCasa ARaiz);
@@ -100,6 +102,7 @@ private:
     TCongelamento FCongelamento;
     TOrdemEnchimento FOrdem;
     TCurral FCurral;
+    TCaixotesPresos FPresos;
     TImpasseCurral FImpasse;
     std::vector<TCasa> FBarreiraCurral;
     std::vector<std::pair<int, int>> FRestritos; // the pushes of the chosen PI-corral

@@ -114,9 +114,13 @@ TResultadoSolver TCarteira::Procurar(const TTabuleiroSolver& ATabuleiro,
                                      std::vector<std::pair<TCasa, int>>& AEmpurroes) {
     TCorrida Corrida;
     const TLimitesBusca LimitesCada = ALimites.ComBandeira(&Corrida.Parar);
-    // The pull search from the goal goes with the best-first search here only.
+    // The pull search from the goal goes with the best-first search here only, and
+    // so does its priority for crowded boards: pushes plus the bound with the held
+    // crates, no weight on the planned order (whose first target the crowded levels'
+    // solutions fill late).
     TOpcoesSolver OpcoesBusca = AOpcoes;
     OpcoesBusca.Reverso = true;
+    OpcoesBusca.PrioridadeApinhada = true;
     TParte Partes[2];
     std::thread Primeira;
     std::thread Segunda;

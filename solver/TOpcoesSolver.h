@@ -37,6 +37,20 @@ struct TOpcoesSolver {
     // Best-first push search: a pull search from the goal beside it, in slices, the
     // two meeting in a position both have reached. Only the fast mode turns it on.
     bool Reverso = false;
+    // Best-first push search: the crates off target that no push can now bring
+    // nearer one, the square ahead or behind them taken (TCaixotesPresos), count
+    // in the priority as if the bound were that much higher. Only the fast mode
+    // turns it on.
+    bool CaixotesPresos = false;
+    // Best-first push search: the priority's weights, on the bound (with the held
+    // crates) and on the planned targets not yet filled; the pushes weigh 1.
+    int PesoLimite = 2;
+    int PesoOrdem = 2;
+    // Best-first push search, on a crowded board (the start's bound at most three
+    // pushes a crate: rows of crates beside rows of targets): the held crates,
+    // and the weights 1 and 0, whatever the three fields above say. Only the fast
+    // mode turns it on.
+    bool PrioridadeApinhada = false;
     // Feature-space search: empty planned targets that the count of targets filled
     // in the planned order may skip (TOrdemEnchimento::Arrumados), in the cells'
     // feature and in the advisor's count. Measured and not kept (classic-90 under

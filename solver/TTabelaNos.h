@@ -25,6 +25,7 @@ struct TNo {
     std::uint16_t CaixoteDe;  // square that the last pushed crate left
     std::uint16_t Limite;     // lower bound on the pushes still needed
     std::uint16_t Arrumados;  // targets filled in the planned order, without a gap
+    std::uint8_t Presos;      // crates held where they stand (TCaixotesPresos), when asked
     std::uint8_t Direcao;     // direction of the last push
     std::uint8_t Fechado;     // already expanded
 };

@@ -118,6 +118,19 @@ bool LerPedido(const QCommandLineParser& AParser, TPedido& APedido) {
                           : AParser.isSet("reverso")         ? TModoSolver::msReverso
                                                              : TModoSolver::msRapido;
     APedido.Opcoes.Reverso = AParser.isSet("encontro");
+    APedido.Opcoes.CaixotesPresos = AParser.isSet("presos");
+    APedido.Opcoes.PrioridadeApinhada = AParser.isSet("apinhados");
+    for (const auto& [Nome, Peso] : {std::pair{"peso-limite", &APedido.Opcoes.PesoLimite},
+                                     std::pair{"peso-ordem", &APedido.Opcoes.PesoOrdem}}) {
+        std::uint64_t Valor = 0;
+        if (!AParser.isSet(Nome))
+            continue;
+        if (!LerInteiro(Nome, AParser.value(Nome), Valor))
+            return false;
+        if (Valor > 16)
+            return Erro(QString("--%1 espera de 0 a 16").arg(Nome));
+        *Peso = static_cast<int>(Valor);
+    }
     std::uint64_t MiB = 0;
     if (!LerSegundos(AParser.value("tempo"), APedido.Opcoes.MaxSegundos) ||
         !LerInteiro("nos", AParser.value("nos"), APedido.Opcoes.MaxNos))
@@ -231,6 +244,12 @@ int main(int argc, char* argv[]) {
         {"reverso", "Só a busca para trás, puxão a puxão, da posição resolvida ao início."},
         {"encontro",
          "Com --melhor-primeiro, a busca para trás ao lado, até as duas se encontrarem."},
+        {"presos", "Com --melhor-primeiro, os caixotes presos onde estão contam na prioridade."},
+        {"apinhados", "Com --melhor-primeiro, nos níveis apinhados (limite inicial de até 3 "
+                      "empurrões por caixote), --presos --peso-limite 1 --peso-ordem 0."},
+        {"peso-limite", "Com --melhor-primeiro, o peso do limite na prioridade (2).", "n"},
+        {"peso-ordem",
+         "Com --melhor-primeiro, o peso dos destinos planeados por encher na prioridade (2).", "n"},
         {"folga",
          "Com --caracteristicas, destinos vazios que a contagem dos arrumados pela ordem "
          "planeada pode saltar.",
