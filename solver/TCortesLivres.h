@@ -87,8 +87,8 @@ template <typename TLivre>
 void TCortesLivres::Construir(int ANumQuadrados, const std::array<int, 4>& APassos,
                               const TLivre& ALivre) {
     Preparar(ANumQuadrados, APassos);
-    // A local count: the stores into the tables cannot touch it, so it stays in a register.
     FUmaRegiao = false;
+    // A local count: the stores into the tables cannot touch it, so it stays in a register.
     std::uint32_t Contador = 0;
     for (int Raiz = 0; Raiz < ANumQuadrados; ++Raiz) {
         if (!ALivre(Raiz) || FOrdem[Indice(Raiz)] != 0)
