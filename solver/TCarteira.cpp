@@ -43,10 +43,10 @@ struct TCorrida {
 
     // The best-first search finds what it will find early, or runs into the memory
     // bound: past its share of the time (or its memory stop), the thread goes on
-    // with a second feature-space search, with the hotspots the other way round and
-    // the filling orders from the crates' starts, which solves other levels than
-    // the first thread's. Without a time limit, or under a node budget, the
-    // best-first search keeps the thread.
+    // with a second feature-space search, with the finer hotspots (towards the
+    // empty targets, grouped) and the filling orders from the crates' starts, which
+    // solves other levels than the first thread's. Without a time limit, or under a
+    // node budget, the best-first search keeps the thread.
     void Revezar(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& AOpcoes,
                  const TLimitesBusca& ALimites, TOrcamentoMemoria& AOrcamento, TParte& AParte,
                  int ANumero) {
@@ -61,7 +61,8 @@ struct TCorrida {
         if ((Estado == TEstadoSolver::esLimiteTempo || Estado == TEstadoSolver::esLimiteMemoria) &&
             !Resto.Parar()) {
             TOpcoesSolver Outras = AOpcoes;
-            Outras.PontosQuentes = !AOpcoes.PontosQuentes;
+            Outras.PontosQuentes = !AOpcoes.PontosQuentes || QuentesFinosSegundaBusca;
+            Outras.QuentesFinos = QuentesFinosSegundaBusca;
             Outras.Reverso = false;
             // Each order costs a pass over the board per target, and the huge rooms'
             // thousand crates made that late to answer the limits (110 to 121 ms
@@ -79,6 +80,9 @@ private:
     static constexpr double ParteMelhorPrimeiro = 1.0 / 3.0;
     static constexpr int OrdensSegundaBusca = 16;
     static constexpr std::size_t MaxCaixotesOrdens = 64;
+    // The finer hotspot count, which in the first thread traded levels, here keeps
+    // the gains without the losses (fast mode at 60 s: classic-90 87 and mixed-3 44).
+    static constexpr bool QuentesFinosSegundaBusca = true;
 
     template <class TMotor>
     TEstadoSolver Buscar(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& AOpcoes,

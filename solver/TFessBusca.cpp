@@ -42,8 +42,9 @@ TFessBusca::TFessBusca(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& 
       FTabela(FOrcamento, static_cast<int>(ATabuleiro.CaixotesIniciais().size()), &FLimites),
       FEmparelhamento(ATabuleiro, &FLimites), FCongelamento(ATabuleiro),
       FOrdem(ATabuleiro, &FLimites, true), FCurral(ATabuleiro),
-      FImpasse(ATabuleiro, TImpasseCurral::Orcamento, &FLimites), FQuentes(ATabuleiro),
-      FGerador(ATabuleiro, &FLimites), FGuardadas(FOrcamento, ParteDasMacros(AOpcoes.MaxBytes)) {
+      FImpasse(ATabuleiro, TImpasseCurral::Orcamento, &FLimites),
+      FQuentes(ATabuleiro, AOpcoes.QuentesFinos), FGerador(ATabuleiro, &FLimites),
+      FGuardadas(FOrcamento, ParteDasMacros(AOpcoes.MaxBytes)) {
     // The small corral searches and their verdicts take a sixteenth of the bound, at
     // most 16 MiB, as in the best-first search; too small a bound goes without them.
     const std::size_t Parte = std::min<std::size_t>(std::size_t{16} << 20, AOpcoes.MaxBytes / 16);
@@ -456,9 +457,16 @@ void TFessBusca::AplicarMacro(std::uint32_t APai, const TMacroGuardada& AMacro) 
 // positions a level: classic-90 levels 40, 41 and 71 fall, none of its 22 hardest did before;
 // within 200,000, 59 of its levels instead of 58 (4 more, 3 fewer). Asked of the hotspots as
 // advisors instead (the move that leaves the least heat, the move that carries
-// the hottest crate out of the way), it lost levels.
+// the hottest crate out of the way), it lost levels. The finer count (QuentesFinos:
+// the ways to the empty targets, grouped 0, 1, 2-3, 4+) splits the cells less and
+// where the plan is: in the first thread it traded levels, in the second it gains.
 int TFessBusca::ContarQuentes() {
-    return FOpcoes.PontosQuentes ? FQuentes.Quantos(FOcupada, FCaixotes) : 0;
+    if (!FOpcoes.PontosQuentes)
+        return 0;
+    const int Quentes = FQuentes.Quantos(FOcupada, FCaixotes);
+    if (!FOpcoes.QuentesFinos)
+        return Quentes;
+    return Quentes <= 1 ? Quentes : Quentes <= 3 ? 2 : 3;
 }
 
 // The first feature: the targets filled in the planned order; with other orders,

@@ -34,6 +34,14 @@ struct TOpcoesSolver {
     // others. The optimal mode's first solutions and the collection's generator go
     // without it: the collection was made with the search as it was before.
     bool PontosQuentes = true;
+    // With PontosQuentes: the ways go to the nearest empty target (TPontosQuentes'
+    // AVazios), and the count is grouped as 0, 1, 2 to 3 or 4 and more, so that it
+    // splits the other features' cells into four at most. Off by default; on only in
+    // the fast mode's second feature-space search (the one that takes over the
+    // best-first thread): in the first thread it gained classic-90 30 and 36 and
+    // mixed-3 33, 43 and 44 but lost classic-90 40 and 41, mixed-1 26 and 46 and
+    // mixed-2 44.
+    bool QuentesFinos = false;
     // Best-first push search: a pull search from the goal beside it, in slices, the
     // two meeting in a position both have reached. Only the fast mode turns it on.
     bool Reverso = false;

@@ -1,22 +1,21 @@
 #include "TPontosQuentes.h"
 
-TPontosQuentes::TPontosQuentes(const TTabuleiroSolver& ATabuleiro)
-    : FTabuleiro(ATabuleiro), FPasso(static_cast<std::size_t>(ATabuleiro.NumCasas()), -1),
+#include <algorithm>
+
+TPontosQuentes::TPontosQuentes(const TTabuleiroSolver& ATabuleiro, bool AVazios)
+    : FTabuleiro(ATabuleiro), FVazios(AVazios),
+      FDistancia(static_cast<std::size_t>(ATabuleiro.NumCasas()), DistanciaInfinita),
+      FPasso(static_cast<std::size_t>(ATabuleiro.NumCasas()), -1),
       FCalor(static_cast<std::size_t>(ATabuleiro.NumCasas()), 0) {
-    for (TCasa Casa = 0; Casa < ATabuleiro.NumCasas(); ++Casa) {
-        const std::uint16_t Aqui = ATabuleiro.DistanciaMinima(Casa);
-        if (ATabuleiro.Parede(Casa) || Aqui == 0 || Aqui == DistanciaInfinita)
-            continue;
-        // Some push always goes one step down: the distances were found by pulls.
-        for (int D = 0; D < 4; ++D) {
-            const TCasa Passo = ATabuleiro.Deslocamento(D);
-            if (!ATabuleiro.Parede(Casa - Passo) &&
-                ATabuleiro.DistanciaMinima(Casa + Passo) + 1 == Aqui) {
-                FPasso[Casa] = static_cast<std::int8_t>(D);
-                break;
-            }
-        }
+    if (FVazios) {
+        FCheios.assign(ATabuleiro.Destinos().size(), 0);
+        FFila.reserve(static_cast<std::size_t>(ATabuleiro.NumCasas()));
+        return;
     }
+    for (TCasa Casa = 0; Casa < ATabuleiro.NumCasas(); ++Casa)
+        if (!ATabuleiro.Parede(Casa))
+            FDistancia[Casa] = ATabuleiro.DistanciaMinima(Casa);
+    MarcarPassos();
 }
 
 int TPontosQuentes::Quantos(const std::vector<std::uint8_t>& AOcupada,
@@ -24,11 +23,17 @@ int TPontosQuentes::Quantos(const std::vector<std::uint8_t>& AOcupada,
     for (const TCasa Casa : FAquecidas)
         FCalor[Casa] = 0;
     FAquecidas.clear();
+    if (FVazios)
+        SeguirDestinosVazios(AOcupada);
     const auto Encontro = [&](TCasa ACasa) {
         if (AOcupada[ACasa] && FCalor[ACasa]++ == 0)
             FAquecidas.push_back(ACasa);
     };
     for (const TCasa Inicio : ACaixotes) {
+        // A crate on a target has no way of its own (with every target aimed at,
+        // its square has none anyway).
+        if (FTabuleiro.Destino(Inicio))
+            continue;
         TCasa Antes = -1; // the square the crate left for this one
         for (TCasa Casa = Inicio; FPasso[Casa] >= 0;) {
             const TCasa Passo = FTabuleiro.Deslocamento(FPasso[Casa]);
@@ -43,4 +48,57 @@ int TPontosQuentes::Quantos(const std::vector<std::uint8_t>& AOcupada,
         }
     }
     return static_cast<int>(FAquecidas.size());
+}
+
+// Some push always goes one step down: the distances were found by pulls.
+void TPontosQuentes::MarcarPassos() {
+    for (TCasa Casa = 0; Casa < FTabuleiro.NumCasas(); ++Casa) {
+        FPasso[Casa] = -1;
+        const std::uint16_t Aqui = FDistancia[Casa];
+        if (FTabuleiro.Parede(Casa) || Aqui == 0 || Aqui == DistanciaInfinita)
+            continue;
+        for (int D = 0; D < 4; ++D) {
+            const TCasa Passo = FTabuleiro.Deslocamento(D);
+            if (!FTabuleiro.Parede(Casa - Passo) && FDistancia[Casa + Passo] + 1 == Aqui) {
+                FPasso[Casa] = static_cast<std::int8_t>(D);
+                break;
+            }
+        }
+    }
+}
+
+// By pulls from the empty targets with the crates away, as the board's own
+// distances are found from all of them; only when the full targets changed.
+void TPontosQuentes::SeguirDestinosVazios(const std::vector<std::uint8_t>& AOcupada) {
+    const std::vector<TCasa>& Destinos = FTabuleiro.Destinos();
+    bool Iguais = FCheiosVistos;
+    for (std::size_t I = 0; I < Destinos.size(); ++I) {
+        const std::uint8_t Cheio = AOcupada[Destinos[I]] != 0;
+        Iguais = Iguais && FCheios[I] == Cheio;
+        FCheios[I] = Cheio;
+    }
+    if (Iguais)
+        return;
+    FCheiosVistos = true;
+    std::fill(FDistancia.begin(), FDistancia.end(), DistanciaInfinita);
+    FFila.clear();
+    for (std::size_t I = 0; I < Destinos.size(); ++I)
+        if (!FCheios[I]) {
+            FDistancia[Destinos[I]] = 0;
+            FFila.push_back(Destinos[I]);
+        }
+    for (std::size_t I = 0; I < FFila.size(); ++I) {
+        const TCasa Casa = FFila[I];
+        for (int D = 0; D < 4; ++D) {
+            // A push this way brings a crate here from De, the keeper behind it.
+            const TCasa Passo = FTabuleiro.Deslocamento(D);
+            const TCasa De = Casa - Passo;
+            if (FTabuleiro.Parede(De) || FTabuleiro.Parede(De - Passo) ||
+                FDistancia[De] != DistanciaInfinita)
+                continue;
+            FDistancia[De] = static_cast<std::uint16_t>(FDistancia[Casa] + 1);
+            FFila.push_back(De);
+        }
+    }
+    MarcarPassos();
 }

@@ -32,6 +32,14 @@ TOpcoesSolver OpcoesVariasOrdens() {
     return Opcoes;
 }
 
+// The fast mode's second search: the orders, and the hotspots on the way to the
+// empty targets, grouped. They too change the cells, never what is pruned.
+TOpcoesSolver OpcoesSegundaBusca() {
+    TOpcoesSolver Opcoes = OpcoesVariasOrdens();
+    Opcoes.QuentesFinos = true;
+    return Opcoes;
+}
+
 } // namespace
 
 class TTesteSolverCaracteristicas : public QObject {
@@ -67,7 +75,7 @@ void TTesteSolverCaracteristicas::SolucaoQueOJogoAceita_data() {
 void TTesteSolverCaracteristicas::SolucaoQueOJogoAceita() {
     QFETCH(std::vector<std::string>, Linhas);
     QFETCH(int, MinimoEmpurroes);
-    for (const TOpcoesSolver& Pedido : {Opcoes(), OpcoesVariasOrdens()}) {
+    for (const TOpcoesSolver& Pedido : {Opcoes(), OpcoesVariasOrdens(), OpcoesSegundaBusca()}) {
         const TResultadoSolver R = TSolver::Resolver(Linhas, Pedido);
         QCOMPARE(R.Estado, TEstadoSolver::esResolvido);
         QVERIFY2(JogoAceita(Linhas, R.Solucao), R.Solucao.c_str());
@@ -93,7 +101,7 @@ void TTesteSolverCaracteristicas::ProvaQueNaoHaSolucao_data() {
 
 void TTesteSolverCaracteristicas::ProvaQueNaoHaSolucao() {
     QFETCH(std::vector<std::string>, Linhas);
-    for (const TOpcoesSolver& Pedido : {Opcoes(), OpcoesVariasOrdens()}) {
+    for (const TOpcoesSolver& Pedido : {Opcoes(), OpcoesVariasOrdens(), OpcoesSegundaBusca()}) {
         const TResultadoSolver R = TSolver::Resolver(Linhas, Pedido);
         QCOMPARE(R.Estado, TEstadoSolver::esSemSolucao);
         QVERIFY(R.Solucao.empty());

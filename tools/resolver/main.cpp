@@ -163,6 +163,8 @@ bool LerPedido(const QCommandLineParser& AParser, TPedido& APedido) {
         APedido.Opcoes.OrdensEnchimento = static_cast<int>(std::min<std::uint64_t>(Ordens, 64));
     }
     APedido.Opcoes.ConselhoOrdens = AParser.isSet("conselho-ordens");
+    APedido.Opcoes.PontosQuentes = !AParser.isSet("sem-quentes");
+    APedido.Opcoes.QuentesFinos = AParser.isSet("quentes-finos");
     if (AParser.isSet("folga-conselho")) {
         std::uint64_t Folga = 0;
         if (!LerInteiro("folga-conselho", AParser.value("folga-conselho"), Folga))
@@ -258,6 +260,10 @@ int main(int argc, char* argv[]) {
         {"conselho-ordens",
          "Com --ordens, um conselheiro que enche mais destinos em qualquer ordem."},
         {"ordens", "Com --caracteristicas, ordens de enchimento da primeira característica.", "n"},
+        {"sem-quentes", "Com --caracteristicas, sem a característica dos pontos quentes."},
+        {"quentes-finos",
+         "Com --caracteristicas, pontos quentes a caminho dos destinos vazios, contados "
+         "0, 1, 2-3 ou 4+."},
         {"tempo", "Segundos por nível (0: sem limite).", "s", "60"},
         {"memoria", "MiB para as tabelas da busca (por omissão, um quarto da memória da máquina).",
          "MiB"},
