@@ -81,8 +81,8 @@ private:
     static constexpr int OrdensSegundaBusca = 16;
     static constexpr std::size_t MaxCaixotesOrdens = 64;
     // The finer hotspot count, which in the first thread traded levels, here gains
-    // more than it loses (fast mode at 60 s: classic-90 87 and mixed-3 13 and 44
-    // gained, classic-90 30 lost).
+    // more than it loses (fast mode at 60 s: classic-90 87, mixed-2 39 and mixed-3
+    // 13 and 44 gained, classic-90 30 lost).
     static constexpr bool QuentesFinosSegundaBusca = true;
 
     template <class TMotor>
