@@ -1,6 +1,7 @@
 #include "TEmparelhamento.h"
 
 #include <algorithm>
+#include <numeric>
 
 namespace {
 // Cost of an impossible pair: large enough that any assignment using one is
@@ -181,20 +182,9 @@ int TEmparelhamento::Hungaro(const TCasa* ACaixotes, int ANum) {
     FPai.U.assign(FN + 1, 0);
     FPai.V.assign(FM + 1, 0);
     FPai.LinhaDe.assign(FM + 1, 0);
-    FCaminho.assign(FM + 1, 0);
-    FMinV.resize(FM + 1);
-    FCortada = false;
-    for (int I = 1; I <= FN; ++I) {
-        if (FLimites != nullptr && FLimites->Parar()) {
-            // Half made: the next position starts from nothing.
-            FCortada = true;
-            FCodigoColuna.clear();
-            return LimiteInfinito;
-        }
-        Aumentar(I, FPai);
-    }
-    GuardarCodigos(ACaixotes);
-    return Total(FPai);
+    FPorAtribuir.resize(static_cast<std::size_t>(FN));
+    std::iota(FPorAtribuir.begin(), FPorAtribuir.end(), 1);
+    return Atribuir(ACaixotes);
 }
 
 // The last assignment's column potentials, with each row's potential the most its
@@ -261,6 +251,11 @@ int TEmparelhamento::Retomar(const TCasa* ACaixotes, int ANum) {
         else
             FPorAtribuir.push_back(I);
     }
+    return Atribuir(ACaixotes);
+}
+
+// An augmenting path for each row still without a column, in FPorAtribuir's order.
+int TEmparelhamento::Atribuir(const TCasa* ACaixotes) {
     FCaminho.assign(FM + 1, 0);
     FMinV.resize(FM + 1);
     FCortada = false;

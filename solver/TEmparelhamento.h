@@ -61,6 +61,7 @@ private:
     int Total(const TEstado& AEstado) const;
     int Hungaro(const TCasa* ACaixotes, int ANum);
     int Retomar(const TCasa* ACaixotes, int ANum);
+    int Atribuir(const TCasa* ACaixotes);
     void GuardarCodigos(const TCasa* ACaixotes);
     int SomaMinimos(const TCasa* ACaixotes, int ANum) const;
     std::uint16_t DistanciaMinima(TCasa ACasa) const;

@@ -40,6 +40,24 @@ int ContarRegioes(const TTabuleiroSolver& ATabuleiro, const std::vector<std::uin
             MenorRegiao(ATabuleiro, ACheia, C, Regiao, ++N);
     return N;
 }
+
+std::vector<TCasa> CasasLivres(const TTabuleiroSolver& ATabuleiro) {
+    std::vector<TCasa> Livres;
+    for (TCasa C = 0; C < ATabuleiro.NumCasas(); ++C)
+        if (!ATabuleiro.Parede(C))
+            Livres.push_back(C);
+    return Livres;
+}
+
+// AOcupadas of the free squares filled, drawn afresh on every call.
+std::vector<std::uint8_t> Encher(const TTabuleiroSolver& ATabuleiro, std::vector<TCasa>& ALivres,
+                                 int AOcupadas, std::mt19937& AGerador) {
+    std::vector<std::uint8_t> Cheia(ATabuleiro.NumCasas(), 0);
+    std::shuffle(ALivres.begin(), ALivres.end(), AGerador);
+    for (int I = 0; I < AOcupadas; ++I)
+        Cheia[ALivres[I]] = 1;
+    return Cheia;
+}
 } // namespace
 
 class TTesteArticulacoes : public QObject {
@@ -77,17 +95,11 @@ void TTesteArticulacoes::ConcordaComInundacao() {
     Tabuleiro.Carregar(Linhas);
     TArticulacoes Articulacoes(Tabuleiro);
     std::mt19937 Gerador(7);
-    std::vector<TCasa> Livres;
-    for (TCasa C = 0; C < Tabuleiro.NumCasas(); ++C)
-        if (!Tabuleiro.Parede(C))
-            Livres.push_back(C);
+    std::vector<TCasa> Livres = CasasLivres(Tabuleiro);
     std::vector<int> Regiao(Tabuleiro.NumCasas(), 0);
     int Marca = 0;
     for (int Ensaio = 0; Ensaio < (Ocupadas > 0 ? 20 : 1); ++Ensaio) {
-        std::vector<std::uint8_t> Cheia(Tabuleiro.NumCasas(), 0);
-        std::shuffle(Livres.begin(), Livres.end(), Gerador);
-        for (int I = 0; I < Ocupadas; ++I)
-            Cheia[Livres[I]] = 1;
+        std::vector<std::uint8_t> Cheia = Encher(Tabuleiro, Livres, Ocupadas, Gerador);
         Articulacoes.Construir(Cheia);
         QCOMPARE(Articulacoes.Regioes(), ContarRegioes(Tabuleiro, Cheia));
         for (const TCasa S : Livres) {
@@ -117,17 +129,11 @@ void TTesteArticulacoes::RegiaoIgualAoTabuleiro() {
     TArticulacoes Todo(Tabuleiro);
     TArticulacoes Regiao(Tabuleiro);
     std::mt19937 Gerador(13);
-    std::vector<TCasa> Livres;
-    for (TCasa C = 0; C < Tabuleiro.NumCasas(); ++C)
-        if (!Tabuleiro.Parede(C))
-            Livres.push_back(C);
+    std::vector<TCasa> Livres = CasasLivres(Tabuleiro);
     std::vector<int> Marcas(Tabuleiro.NumCasas(), 0);
     int Marca = 0;
     for (int Ensaio = 0; Ensaio < (Ocupadas > 0 ? 20 : 1); ++Ensaio) {
-        std::vector<std::uint8_t> Cheia(Tabuleiro.NumCasas(), 0);
-        std::shuffle(Livres.begin(), Livres.end(), Gerador);
-        for (int I = 0; I < Ocupadas; ++I)
-            Cheia[Livres[I]] = 1;
+        std::vector<std::uint8_t> Cheia = Encher(Tabuleiro, Livres, Ocupadas, Gerador);
         Todo.Construir(Cheia);
         for (const TCasa Raiz : Livres) {
             if (Cheia[Raiz])
