@@ -81,24 +81,11 @@ void TPontosQuentes::SeguirDestinosVazios(const std::vector<std::uint8_t>& AOcup
         return;
     FCheiosVistos = true;
     std::fill(FDistancia.begin(), FDistancia.end(), DistanciaInfinita);
-    FFila.clear();
+    FVaziosAgora.clear();
     for (std::size_t I = 0; I < Destinos.size(); ++I)
-        if (!FCheios[I]) {
-            FDistancia[Destinos[I]] = 0;
-            FFila.push_back(Destinos[I]);
-        }
-    for (std::size_t I = 0; I < FFila.size(); ++I) {
-        const TCasa Casa = FFila[I];
-        for (int D = 0; D < 4; ++D) {
-            // A push this way brings a crate here from De, the keeper behind it.
-            const TCasa Passo = FTabuleiro.Deslocamento(D);
-            const TCasa De = Casa - Passo;
-            if (FTabuleiro.Parede(De) || FTabuleiro.Parede(De - Passo) ||
-                FDistancia[De] != DistanciaInfinita)
-                continue;
-            FDistancia[De] = static_cast<std::uint16_t>(FDistancia[Casa] + 1);
-            FFila.push_back(De);
-        }
-    }
+        if (!FCheios[I])
+            FVaziosAgora.push_back(Destinos[I]);
+    FTabuleiro.DistanciasPorPuxoes(FVaziosAgora.data(), FVaziosAgora.size(), FDistancia.data(),
+                                   FFila);
     MarcarPassos();
 }

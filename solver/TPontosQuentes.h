@@ -36,6 +36,7 @@ private:
     // With AVazios: which targets were full when FDistancia was last found.
     std::vector<std::uint8_t> FCheios;
     bool FCheiosVistos = false;
+    std::vector<TCasa> FVaziosAgora; // the empty targets, the pulls' sources
     std::vector<TCasa> FFila;
     std::vector<std::uint32_t> FCalor;
     std::vector<TCasa> FAquecidas; // squares where FCalor is not 0

@@ -96,26 +96,34 @@ bool TTabuleiroSolver::CalcularDistancias(TLimitesBusca* ALimites) {
             return false;
         FDistancias.resize((D + 1) * N, DistanciaInfinita);
         std::uint16_t* Dist = &FDistancias[D * N];
-        Fila.clear();
-        Fila.push_back(FDestinos[D]);
-        Dist[FDestinos[D]] = 0;
-        for (std::size_t I = 0; I < Fila.size(); ++I) {
-            const TCasa P = Fila[I];
+        DistanciasPorPuxoes(&FDestinos[D], 1, Dist, Fila);
+        for (const TCasa P : Fila)
             FDistanciaMinima[P] = std::min(FDistanciaMinima[P], Dist[P]);
-            for (const TCasa Passo : FDeslocamentos) {
-                const TCasa Novo = P + Passo;
-                const TCasa Atras = Novo + Passo;
-                if (Atras < 0 || Atras >= NumCasas() || Parede(Novo) || Parede(Atras))
-                    continue;
-                if (Dist[Novo] != DistanciaInfinita)
-                    continue;
-                Dist[Novo] = static_cast<std::uint16_t>(Dist[P] + 1);
-                Fila.push_back(Novo);
-            }
-        }
     }
     FMorta.assign(N, 0);
     for (std::size_t Casa = 0; Casa < N; ++Casa)
         FMorta[Casa] = FDistanciaMinima[Casa] == DistanciaInfinita ? 1 : 0;
     return true;
+}
+
+void TTabuleiroSolver::DistanciasPorPuxoes(const TCasa* AFontes, std::size_t ANum,
+                                           std::uint16_t* ADistancia,
+                                           std::vector<TCasa>& AFila) const {
+    AFila.assign(AFontes, AFontes + ANum);
+    for (const TCasa Fonte : AFila)
+        ADistancia[Fonte] = 0;
+    for (std::size_t I = 0; I < AFila.size(); ++I) {
+        const TCasa P = AFila[I];
+        for (const TCasa Passo : FDeslocamentos) {
+            // The keeper pulls the crate from P onto Novo, stepping back to Atras.
+            const TCasa Novo = P + Passo;
+            const TCasa Atras = Novo + Passo;
+            if (Atras < 0 || Atras >= NumCasas() || Parede(Novo) || Parede(Atras))
+                continue;
+            if (ADistancia[Novo] != DistanciaInfinita)
+                continue;
+            ADistancia[Novo] = static_cast<std::uint16_t>(ADistancia[P] + 1);
+            AFila.push_back(Novo);
+        }
+    }
 }

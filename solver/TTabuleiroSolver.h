@@ -55,6 +55,12 @@ public:
     }
     // The fewest pushes from ACasa to the nearest target; DistanciaInfinita on a dead square.
     std::uint16_t DistanciaMinima(TCasa ACasa) const { return FDistanciaMinima[ACasa]; }
+    // The fewest pushes that bring a lone crate from each square to the nearest of
+    // the ANum squares AFontes, found by pulls from them. ADistancia has a place per
+    // square, DistanciaInfinita wherever nothing is known yet; AFila ends holding the
+    // squares reached, nearest first.
+    void DistanciasPorPuxoes(const TCasa* AFontes, std::size_t ANum, std::uint16_t* ADistancia,
+                             std::vector<TCasa>& AFila) const;
     // Column and row of a square in the level's own coordinates.
     int Coluna(TCasa ACasa) const { return ACasa % FLargura - 1; }
     int Linha(TCasa ACasa) const { return ACasa / FLargura - 1; }
