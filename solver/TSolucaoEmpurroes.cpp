@@ -82,6 +82,11 @@ bool LerEmpurroes(const TTabuleiroSolver& ATabuleiro, const std::string& ALetras
     return !ATabuleiro.CaixotesIniciais().empty();
 }
 
+int ContarEmpurroes(const std::string& ALetras) {
+    return static_cast<int>(
+        std::count_if(ALetras.begin(), ALetras.end(), [](char C) { return C >= 'A' && C <= 'Z'; }));
+}
+
 std::string EscreverEmpurroes(const TTabuleiroSolver& ATabuleiro,
                               const std::vector<TEmpurrao>& AEmpurroes) {
     std::vector<std::uint8_t> Caixote(ATabuleiro.NumCasas(), 0);

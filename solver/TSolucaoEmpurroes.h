@@ -10,6 +10,9 @@
 // One push: the square the crate leaves and the direction.
 using TEmpurrao = std::pair<TCasa, int>;
 
+// The pushes of a letter code: its capital letters.
+int ContarEmpurroes(const std::string& ALetras);
+
 // The pushes of ALetras played from the start, whatever case each letter has:
 // false when a step cannot be made or the level is not solved at the end.
 bool LerEmpurroes(const TTabuleiroSolver& ATabuleiro, const std::string& ALetras,

@@ -5,6 +5,7 @@
 #include "NiveisTeste.h"
 #include "ReplayJogo.h"
 #include "TOtimizador.h"
+#include "TSolucaoEmpurroes.h"
 
 #include <QTest>
 
@@ -17,11 +18,6 @@ TOpcoesSolver Opcoes(std::uint64_t ANos) {
     Opcoes.MaxNos = ANos;
     Opcoes.MaxBytes = std::size_t{64} << 20;
     return Opcoes;
-}
-
-int Empurroes(const std::string& ASolucao) {
-    return static_cast<int>(std::count_if(ASolucao.begin(), ASolucao.end(),
-                                          [](char C) { return C >= 'A' && C <= 'Z'; }));
 }
 
 // A crate three squares from its target along the top row, room to walk below.
@@ -110,7 +106,7 @@ void TTesteOtimizador::EncurtaODesperdicio() {
     QCOMPARE(R.Empurroes, Empurroes);
     QCOMPARE(R.Movimentos, Movimentos);
     QCOMPARE(static_cast<int>(R.Solucao.size()), R.Movimentos);
-    QCOMPARE(::Empurroes(R.Solucao), R.Empurroes);
+    QCOMPARE(::ContarEmpurroes(R.Solucao), R.Empurroes);
 }
 
 // Stopped after a handful of positions, or before any, the answer is the solution
@@ -133,7 +129,7 @@ void TTesteOtimizador::OrcamentoCurtoNuncaPiora() {
     const TResultadoSolver R = TOtimizador::Otimizar(Linhas, Letras, Opcoes(Nos));
     QCOMPARE(R.Estado, TEstadoSolver::esResolvido);
     QVERIFY2(JogoAceita(Linhas, R.Solucao), R.Solucao.c_str());
-    const int EmpurroesDados = Empurroes(Letras);
+    const int EmpurroesDados = ContarEmpurroes(Letras);
     QVERIFY(R.Empurroes < EmpurroesDados ||
             (R.Empurroes == EmpurroesDados && R.Movimentos <= static_cast<int>(Letras.size())));
 }

@@ -3,6 +3,7 @@
 #include "NiveisTeste.h"
 #include "ReplayJogo.h"
 #include "TSimuladorSolver.h"
+#include "TSolucaoEmpurroes.h"
 #include "TSolver.h"
 #include "TTabuleiroSolver.h"
 
@@ -116,9 +117,7 @@ void TTesteSolver::RapidoDaSolucaoQueOJogoAceita() {
     QCOMPARE(R.Estado, TEstadoSolver::esResolvido);
     QVERIFY2(JogoAceita(Linhas, R.Solucao), R.Solucao.c_str());
     QVERIFY(TSimuladorSolver::Verificar(Linhas, R.Solucao));
-    const auto Maiusculas = std::count_if(R.Solucao.begin(), R.Solucao.end(),
-                                          [](char C) { return C >= 'A' && C <= 'Z'; });
-    QCOMPARE(R.Empurroes, static_cast<int>(Maiusculas));
+    QCOMPARE(R.Empurroes, ContarEmpurroes(R.Solucao));
 }
 
 void TTesteSolver::ProvaQueNaoHaSolucao_data() {

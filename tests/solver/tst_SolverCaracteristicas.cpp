@@ -5,6 +5,7 @@
 #include "ReplayJogo.h"
 #include "TOrdemEnchimento.h"
 #include "TSimuladorSolver.h"
+#include "TSolucaoEmpurroes.h"
 #include "TSolver.h"
 
 #include <QTest>
@@ -80,9 +81,7 @@ void TTesteSolverCaracteristicas::SolucaoQueOJogoAceita() {
         QCOMPARE(R.Estado, TEstadoSolver::esResolvido);
         QVERIFY2(JogoAceita(Linhas, R.Solucao), R.Solucao.c_str());
         QVERIFY(TSimuladorSolver::Verificar(Linhas, R.Solucao));
-        const auto Maiusculas = std::count_if(R.Solucao.begin(), R.Solucao.end(),
-                                              [](char C) { return C >= 'A' && C <= 'Z'; });
-        QCOMPARE(R.Empurroes, static_cast<int>(Maiusculas));
+        QCOMPARE(R.Empurroes, ContarEmpurroes(R.Solucao));
         QVERIFY(R.Empurroes >= MinimoEmpurroes);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "TLeitorColeccao.h"
 #include "TOtimizador.h"
+#include "TSolucaoEmpurroes.h"
 #include "TVerificadorJogo.h"
 
 #include <QFile>
@@ -28,11 +29,6 @@ bool LerSolucoes(const QString& ACaminho, std::map<int, std::string>& ASolucoes)
             ASolucoes[Nivel] = Linha.mid(DoisPontos + 1).toStdString();
     }
     return true;
-}
-
-int ContarEmpurroes(const std::string& ASolucao) {
-    return static_cast<int>(std::count_if(ASolucao.begin(), ASolucao.end(),
-                                          [](char C) { return C >= 'A' && C <= 'Z'; }));
 }
 
 // The pushes of a solution whatever case its letters have, by the game's own play.

@@ -1,9 +1,8 @@
 #include "TResolucaoNivel.h"
 
+#include "TSolucaoEmpurroes.h"
 #include "TSolver.h"
 #include "TVerificadorJogo.h"
-
-#include <algorithm>
 
 const char* TRespostaNivel::Nome() const {
     return AberturaRecusada ? "abertura recusada" : NomeEstado(Resultado.Estado);
@@ -35,8 +34,7 @@ TRespostaNivel TResolucaoNivel::Resolver(const std::vector<std::string>& ALinhas
         return Resposta;
     R.Solucao = Inicio + R.Solucao;
     R.Movimentos = static_cast<int>(R.Solucao.size());
-    R.Empurroes = static_cast<int>(std::count_if(R.Solucao.begin(), R.Solucao.end(),
-                                                 [](char C) { return C >= 'A' && C <= 'Z'; }));
+    R.Empurroes = ContarEmpurroes(R.Solucao);
     if (!TVerificadorJogo::Aceita(ALinhas, R.Solucao))
         R.Estado = TEstadoSolver::esSolucaoRecusada;
     return Resposta;
