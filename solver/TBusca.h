@@ -122,10 +122,12 @@ private:
     std::vector<std::uint32_t> FDescoberta;
     std::vector<std::uint32_t> FBaixo;
     std::vector<TCasa> FPaiArvore;
-    std::vector<std::pair<TCasa, int>> FPilha;
+    std::vector<std::pair<TCasa, int>> FPilha; // one place per square: never more
     std::array<TCasa, 2> FMenores{};
     std::uint32_t FMarcaFilho = 0;
+    // The last flood's squares, FNumFila of them.
     std::vector<TCasa> FFila;
+    std::size_t FNumFila = 0;
     std::vector<TCasa> FCaixotes;
     std::vector<TCasa> FFilho;
     std::vector<std::uint16_t> FFilhoCompacto;

@@ -1,6 +1,7 @@
 #include "TFessBusca.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace {
@@ -70,7 +71,7 @@ TFessBusca::TFessBusca(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& 
     FOcupada.assign(N, 0);
     FVisita.assign(N, 0);
     FContagem.assign(N, 0);
-    FFila.reserve(N);
+    FFila.assign(N, 0);
 }
 
 // Orders ranked from the squares where the crates start, as if the keeper came
@@ -522,16 +523,24 @@ int TFessBusca::ContarRegioes() {
 
 // Marks with AMarca the free region of ADe, crates of FOcupada in place.
 void TFessBusca::Inundar(TCasa ADe, std::vector<std::uint32_t>& AMarcas, std::uint32_t AMarca) {
-    FFila.clear();
-    FFila.push_back(ADe);
-    AMarcas[ADe] = AMarca;
-    for (std::size_t I = 0; I < FFila.size(); ++I) {
-        for (int D = 0; D < 4; ++D) {
-            const TCasa Vizinha = FFila[I] + FTabuleiro.Deslocamento(D);
-            if (AMarcas[Vizinha] == AMarca || FTabuleiro.Parede(Vizinha) || FOcupada[Vizinha])
+    // In locals: a store into the marks could otherwise be taken for one into the
+    // steps or the queue, read again for every neighbour.
+    const std::array<TCasa, 4> Passos = FTabuleiro.Deslocamentos();
+    const std::uint8_t* Parede = FTabuleiro.Paredes();
+    const std::uint8_t* Ocupada = FOcupada.data();
+    std::uint32_t* Marcas = AMarcas.data();
+    TCasa* Fila = FFila.data();
+    std::size_t Fim = 0;
+    Fila[Fim++] = ADe;
+    Marcas[ADe] = AMarca;
+    for (std::size_t I = 0; I < Fim; ++I) {
+        const TCasa Casa = Fila[I];
+        for (const TCasa Passo : Passos) {
+            const TCasa Vizinha = Casa + Passo;
+            if (Marcas[Vizinha] == AMarca || Parede[Vizinha] || Ocupada[Vizinha])
                 continue;
-            AMarcas[Vizinha] = AMarca;
-            FFila.push_back(Vizinha);
+            Marcas[Vizinha] = AMarca;
+            Fila[Fim++] = Vizinha;
         }
     }
 }
