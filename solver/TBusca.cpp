@@ -360,6 +360,7 @@ void TBusca::AlcancarJogador(TCasa ADe) {
     Caminho[ADe] = 0;
     for (std::size_t I = 0; I < Fim; ++I) {
         const TCasa Casa = Fila[I];
+#pragma GCC unroll 4
         for (const TCasa Passo : Passos) {
             const TCasa Vizinha = Casa + Passo;
             if (Visita[Vizinha] == Marca || Parede[Vizinha] || Ocupada[Vizinha])
@@ -464,6 +465,7 @@ std::uint16_t TBusca::RegiaoNormalizada(TCasa ADe) {
     for (std::size_t I = 0; I < Fim; ++I) {
         const TCasa Casa = Fila[I];
         Menor = std::min(Menor, Casa);
+#pragma GCC unroll 4
         for (const TCasa Passo : Passos) {
             const TCasa Vizinha = Casa + Passo;
             if (Visita[Vizinha] == Marca || Parede[Vizinha] || Ocupada[Vizinha])

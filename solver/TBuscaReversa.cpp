@@ -248,6 +248,7 @@ TCasa TBuscaReversa::Inundar(TCasa ADe, std::vector<std::uint32_t>& AVisita, std
     for (std::size_t I = 0; I < Fim; ++I) {
         const TCasa Casa = Fila[I];
         Menor = std::min(Menor, Casa);
+#pragma GCC unroll 4
         for (const TCasa Passo : Passos) {
             const TCasa Vizinha = Casa + Passo;
             if (Visita[Vizinha] == AMarca || Parede[Vizinha] || Ocupada[Vizinha])

@@ -109,6 +109,8 @@ void TCurral::Inundar(TCasa ADe, const std::vector<std::uint8_t>& AOcupada,
     Area[ADe] = Marca;
     for (std::size_t I = FNumFila; I < Fim; ++I) {
         const TCasa Casa = Fila[I];
+        // Four steps, unrolled: the loop's own count cost a fifth of the flood.
+#pragma GCC unroll 4
         for (const TCasa Passo : Passos) {
             const TCasa Vizinha = Casa + Passo;
             if (Parede[Vizinha])

@@ -535,6 +535,7 @@ void TFessBusca::Inundar(TCasa ADe, std::vector<std::uint32_t>& AMarcas, std::ui
     Marcas[ADe] = AMarca;
     for (std::size_t I = 0; I < Fim; ++I) {
         const TCasa Casa = Fila[I];
+#pragma GCC unroll 4
         for (const TCasa Passo : Passos) {
             const TCasa Vizinha = Casa + Passo;
             if (Marcas[Vizinha] == AMarca || Parede[Vizinha] || Ocupada[Vizinha])

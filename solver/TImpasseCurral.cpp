@@ -199,6 +199,7 @@ TCasa TImpasseCurral::Alcancar(TCasa ADe, const std::vector<std::uint32_t>& AAre
             if (AParaAoEntrar)
                 return Regiao.Menor;
         }
+#pragma GCC unroll 4
         for (const TCasa Passo : Passos) {
             const TCasa Vizinha = Casa + Passo;
             if (Visita[Vizinha] == Marca || Bloqueada[Vizinha])
