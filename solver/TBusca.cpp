@@ -182,8 +182,11 @@ bool TBusca::Expandir(std::uint32_t AIndice) {
     FCaixotes.assign(Caixotes, Caixotes + FTabuleiro.CaixotesIniciais().size());
     for (const TCasa Casa : FCaixotes)
         FOcupada[Casa] = 1;
-    AlcancarJogador(No.Jogador);
-    if (!FOtimo)
+    // The fast mode's depth-first search marks the region as it goes: its walk
+    // lengths, which only the optimal mode's moves need, are not asked for.
+    if (FOtimo)
+        AlcancarJogador(No.Jogador);
+    else
         MarcarArticulacoes(No.Jogador);
     FEmparelhamento.Preparar(FCaixotes.data(), static_cast<int>(FCaixotes.size()));
     ++FExpansoes;
@@ -263,7 +266,8 @@ void TBusca::GerarFilho(std::uint32_t APai, int ACaixote, int ADirecao) {
     Filho.Chave = Pai.Chave ^ FChaves.Jogador[Pai.Jogador] ^ FChaves.Caixote[Casa] ^
                   FChaves.Caixote[Para] ^ FChaves.Jogador[Jogador];
     Filho.Pai = APai;
-    Filho.Movimentos = Pai.Movimentos + FPassos[De] + 1u;
+    // Only the optimal mode reads the moves, and only it finds the walk lengths.
+    Filho.Movimentos = Pai.Movimentos + (FOtimo ? FPassos[De] : 0u) + 1u;
     Filho.Empurroes = static_cast<std::uint16_t>(std::min(Pai.Empurroes + 1, 0xFFFF));
     Filho.Jogador = Jogador;
     Filho.CaixoteDe = static_cast<std::uint16_t>(Casa);
@@ -370,32 +374,24 @@ void TBusca::AlcancarJogador(TCasa ADe) {
             Fila[Fim++] = Vizinha;
         }
     }
-    FNumFila = Fim;
 }
 
-// Tarjan's cut squares of the parent's region (depth first, without recursion),
-// and its two lowest squares: what RegiaoFilho needs to answer without a flood.
+// The keeper's region from ARaiz (marked FMarca in FVisita, as a flood does),
+// Tarjan's cut squares in it (depth first, without recursion) and its two lowest
+// squares: what RegiaoFilho needs to answer without a flood.
 void TBusca::MarcarArticulacoes(TCasa ARaiz) {
-    const std::uint32_t Marca = FMarca;
+    const std::uint32_t Marca = ++FMarca;
     const std::array<TCasa, 4> Passos = FTabuleiro.Deslocamentos();
-    const std::uint32_t* Visita = FVisita.data();
+    const std::uint8_t* Parede = FTabuleiro.Paredes();
+    const std::uint8_t* Ocupada = FOcupada.data();
+    std::uint32_t* Visita = FVisita.data();
     std::uint32_t* Descoberta = FDescoberta.data();
     std::uint32_t* Baixo = FBaixo.data();
     TCasa* PaiArvore = FPaiArvore.data();
     std::uint32_t* Articulacao = FArticulacao.data();
-    const TCasa* Fila = FFila.data();
-    std::array<TCasa, 2> Menores = {Fila[0], Fila[0]};
-    for (std::size_t I = 0; I < FNumFila; ++I) {
-        const TCasa Casa = Fila[I];
-        Descoberta[Casa] = 0;
-        if (Casa < Menores[0]) {
-            Menores[1] = Menores[0];
-            Menores[0] = Casa;
-        } else if (Casa < Menores[1] || Menores[1] == Menores[0]) {
-            Menores[1] = Casa;
-        }
-    }
-    FMenores = Menores;
+    // The lowest two, the root counted twice until another square comes.
+    std::array<TCasa, 2> Menores = {ARaiz, ARaiz};
+    bool SoRaiz = true;
     // The square on top of the stack is kept apart, in locals too.
     std::pair<TCasa, int>* Pilha = FPilha.data();
     std::size_t Topo = 0;
@@ -403,17 +399,27 @@ void TBusca::MarcarArticulacoes(TCasa ARaiz) {
     int FilhosRaiz = 0;
     TCasa Casa = ARaiz;
     int Direcao = 0;
+    Visita[ARaiz] = Marca;
     Descoberta[ARaiz] = Baixo[ARaiz] = ++Tempo;
     PaiArvore[ARaiz] = ARaiz;
     for (;;) {
         if (Direcao < 4) {
             const TCasa Vizinha = Casa + Passos[static_cast<std::size_t>(Direcao++)];
-            if (Visita[Vizinha] != Marca)
+            if (Parede[Vizinha] || Ocupada[Vizinha])
                 continue;
-            if (Descoberta[Vizinha] == 0) {
+            if (Visita[Vizinha] != Marca) {
+                Visita[Vizinha] = Marca;
                 PaiArvore[Vizinha] = Casa;
                 Descoberta[Vizinha] = Baixo[Vizinha] = ++Tempo;
                 FilhosRaiz += Casa == ARaiz ? 1 : 0;
+                if (SoRaiz) {
+                    Menores = {std::min(ARaiz, Vizinha), std::max(ARaiz, Vizinha)};
+                    SoRaiz = false;
+                } else if (Vizinha < Menores[0]) {
+                    Menores = {Vizinha, Menores[0]};
+                } else if (Vizinha < Menores[1]) {
+                    Menores[1] = Vizinha;
+                }
                 Pilha[Topo++] = {Casa, Direcao};
                 Casa = Vizinha;
                 Direcao = 0;
@@ -432,6 +438,7 @@ void TBusca::MarcarArticulacoes(TCasa ARaiz) {
     }
     if (FilhosRaiz >= 2)
         Articulacao[ARaiz] = Marca;
+    FMenores = Menores;
 }
 
 // The child's region is the parent's without the square the crate went to and
@@ -474,7 +481,6 @@ std::uint16_t TBusca::RegiaoNormalizada(TCasa ADe) {
             Fila[Fim++] = Vizinha;
         }
     }
-    FNumFila = Fim;
     return static_cast<std::uint16_t>(Menor);
 }
 
