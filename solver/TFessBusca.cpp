@@ -50,8 +50,16 @@ TFessBusca::TFessBusca(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& 
     // most 16 MiB, as in the best-first search; too small a bound goes without them.
     const std::size_t Parte = std::min<std::size_t>(std::size_t{16} << 20, AOpcoes.MaxBytes / 16);
     FUsarImpasse = Parte >= (std::size_t{512} << 10) && FOrcamento.Reservar(Parte);
+    // The recent corrals' pushes come out of the verdicts' share when it is large
+    // enough: a verdict that no longer fits is found again, the same, so the
+    // search stays what it was.
+    std::size_t Veredictos = FUsarImpasse ? Parte - (std::size_t{256} << 10) : 0;
+    if (Veredictos >= 4 * TRestricoesRecentes::Bytes) {
+        Veredictos -= TRestricoesRecentes::Bytes;
+        FRecentes.Activar();
+    }
     if (FUsarImpasse)
-        FImpasse.LimitarMemoria(Parte - (std::size_t{256} << 10));
+        FImpasse.LimitarMemoria(Veredictos);
     // The side-aware distances, as in the optimal mode's proof: a crate that the
     // keeper can only reach from the wrong side gets the long way round, or none.
     // They take five times the board's own; a board where they would crowd the
@@ -218,7 +226,8 @@ bool TFessBusca::GerarMacros(std::uint32_t AIndice) {
     const TNo No = FTabela.No(AIndice);
     const int Arrumados = FOrdem.Arrumados(FOcupada, FOpcoes.FolgaConselho);
     const bool Restrito = !FInfo[AIndice].SemCurral &&
-                          FCurral.Restringir(FOcupada, FVisita, FMarca, FCaixotes, FRestritos);
+                          (FRecentes.Procurar(AIndice, FRestritos) ||
+                           FCurral.Restringir(FOcupada, FVisita, FMarca, FCaixotes, FRestritos));
     // Carrying the crate that the last macro carried again only reaches places that
     // the last macro's own search offered the parent: those positions are siblings.
     const TCasa Fora = No.Pai == NoNenhum ? TCasa{-1} : TCasa{FInfo[AIndice].Para};
@@ -449,6 +458,8 @@ void TFessBusca::AplicarMacro(std::uint32_t APai, const TMacroGuardada& AMacro) 
         FInfo[Novo].Gerada = 1;
         return;
     }
+    if (Restrito)
+        FRecentes.Guardar(Novo, FRestritos);
     Juntar(Novo, Quentes);
 }
 
