@@ -5,15 +5,21 @@ std::array<int, 4> TArticulacoes::Passos() const {
             FTabuleiro.Deslocamento(3)};
 }
 
+// The free test holds its two tables by value: read through the board and the
+// caller's vector, they would be loaded again after every store of the search.
 void TArticulacoes::Construir(const std::vector<std::uint8_t>& AOcupada) {
     FCortes.Construir(FTabuleiro.NumCasas(), Passos(),
-                      [&](TCasa ACasa) { return !FTabuleiro.Parede(ACasa) && !AOcupada[ACasa]; });
+                      [Parede = FTabuleiro.Paredes(), Ocupada = AOcupada.data()](TCasa ACasa) {
+                          return !Parede[ACasa] && !Ocupada[ACasa];
+                      });
 }
 
 void TArticulacoes::ConstruirRegiao(const std::vector<std::uint8_t>& AOcupada, TCasa ARaiz,
                                     int ARegioesSemRaiz) {
     FCortes.ConstruirRegiao(
         FTabuleiro.NumCasas(), Passos(),
-        [&](TCasa ACasa) { return !FTabuleiro.Parede(ACasa) && !AOcupada[ACasa]; }, ARaiz,
-        ARegioesSemRaiz);
+        [Parede = FTabuleiro.Paredes(), Ocupada = AOcupada.data()](TCasa ACasa) {
+            return !Parede[ACasa] && !Ocupada[ACasa];
+        },
+        ARaiz, ARegioesSemRaiz);
 }

@@ -3,6 +3,8 @@
 #include "TVerificacaoEmpurroes.h"
 
 #include <algorithm>
+#include <array>
+#include <tuple>
 
 namespace {
 bool DepoisDe(const std::uint64_t AA, const std::uint64_t AB) {
@@ -46,7 +48,8 @@ TBusca::TBusca(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& AOpcoes,
     FDescoberta.assign(N, 0);
     FBaixo.assign(N, 0);
     FPaiArvore.assign(N, 0);
-    FFila.reserve(N);
+    FFila.assign(N, 0);
+    FPilha.assign(N, {0, 0});
     // The pull search may take half of the bound; what it leaves is this one's.
     if (!FOtimo && AOpcoes.Reverso && TBuscaReversa::Aplicavel(ATabuleiro)) {
         TOpcoesSolver Parte = AOpcoes;
@@ -179,8 +182,11 @@ bool TBusca::Expandir(std::uint32_t AIndice) {
     FCaixotes.assign(Caixotes, Caixotes + FTabuleiro.CaixotesIniciais().size());
     for (const TCasa Casa : FCaixotes)
         FOcupada[Casa] = 1;
-    AlcancarJogador(No.Jogador);
-    if (!FOtimo)
+    // The fast mode's depth-first search marks the region as it goes: its walk
+    // lengths, which only the optimal mode's moves need, are not asked for.
+    if (FOtimo)
+        AlcancarJogador(No.Jogador);
+    else
         MarcarArticulacoes(No.Jogador);
     FEmparelhamento.Preparar(FCaixotes.data(), static_cast<int>(FCaixotes.size()));
     ++FExpansoes;
@@ -260,7 +266,8 @@ void TBusca::GerarFilho(std::uint32_t APai, int ACaixote, int ADirecao) {
     Filho.Chave = Pai.Chave ^ FChaves.Jogador[Pai.Jogador] ^ FChaves.Caixote[Casa] ^
                   FChaves.Caixote[Para] ^ FChaves.Jogador[Jogador];
     Filho.Pai = APai;
-    Filho.Movimentos = Pai.Movimentos + FPassos[De] + 1u;
+    // Only the optimal mode reads the moves, and only it finds the walk lengths.
+    Filho.Movimentos = Pai.Movimentos + (FOtimo ? FPassos[De] : 0u) + 1u;
     Filho.Empurroes = static_cast<std::uint16_t>(std::min(Pai.Empurroes + 1, 0xFFFF));
     Filho.Jogador = Jogador;
     Filho.CaixoteDe = static_cast<std::uint16_t>(Casa);
@@ -341,71 +348,97 @@ std::uint64_t TBusca::Prioridade(const TNo& ANo, std::uint32_t AIndice) const {
            (static_cast<std::uint64_t>(0xFFFF - ANo.Empurroes) << 8);
 }
 
+// Locals in the floods below: a store into the marks could otherwise be taken
+// for one into the steps, the mark or the queue, read again for every neighbour.
 void TBusca::AlcancarJogador(TCasa ADe) {
-    ++FMarca;
-    FFila.clear();
-    FFila.push_back(ADe);
-    FVisita[ADe] = FMarca;
-    FPassos[ADe] = 0;
-    for (std::size_t I = 0; I < FFila.size(); ++I) {
-        const TCasa Casa = FFila[I];
-        for (int D = 0; D < 4; ++D) {
-            const TCasa Vizinha = Casa + FTabuleiro.Deslocamento(D);
-            if (FVisita[Vizinha] == FMarca || FTabuleiro.Parede(Vizinha) || FOcupada[Vizinha])
+    const std::uint32_t Marca = ++FMarca;
+    const std::array<TCasa, 4> Passos = FTabuleiro.Deslocamentos();
+    const std::uint8_t* Parede = FTabuleiro.Paredes();
+    const std::uint8_t* Ocupada = FOcupada.data();
+    std::uint32_t* Visita = FVisita.data();
+    std::uint16_t* Caminho = FPassos.data();
+    TCasa* Fila = FFila.data();
+    std::size_t Fim = 0;
+    Fila[Fim++] = ADe;
+    Visita[ADe] = Marca;
+    Caminho[ADe] = 0;
+    for (std::size_t I = 0; I < Fim; ++I) {
+        const TCasa Casa = Fila[I];
+#pragma GCC unroll 4
+        for (const TCasa Passo : Passos) {
+            const TCasa Vizinha = Casa + Passo;
+            if (Visita[Vizinha] == Marca || Parede[Vizinha] || Ocupada[Vizinha])
                 continue;
-            FVisita[Vizinha] = FMarca;
-            FPassos[Vizinha] = static_cast<std::uint16_t>(FPassos[Casa] + 1);
-            FFila.push_back(Vizinha);
+            Visita[Vizinha] = Marca;
+            Caminho[Vizinha] = static_cast<std::uint16_t>(Caminho[Casa] + 1);
+            Fila[Fim++] = Vizinha;
         }
     }
 }
 
-// Tarjan's cut squares of the parent's region (depth first, without recursion),
-// and its two lowest squares: what RegiaoFilho needs to answer without a flood.
+// The keeper's region from ARaiz (marked FMarca in FVisita, as a flood does),
+// Tarjan's cut squares in it (depth first, without recursion) and its two lowest
+// squares: what RegiaoFilho needs to answer without a flood.
 void TBusca::MarcarArticulacoes(TCasa ARaiz) {
-    FMenores = {FFila[0], FFila[0]};
-    for (const TCasa Casa : FFila) {
-        FDescoberta[Casa] = 0;
-        if (Casa < FMenores[0]) {
-            FMenores[1] = FMenores[0];
-            FMenores[0] = Casa;
-        } else if (Casa < FMenores[1] || FMenores[1] == FMenores[0]) {
-            FMenores[1] = Casa;
-        }
-    }
+    const std::uint32_t Marca = ++FMarca;
+    const std::array<TCasa, 4> Passos = FTabuleiro.Deslocamentos();
+    const std::uint8_t* Parede = FTabuleiro.Paredes();
+    const std::uint8_t* Ocupada = FOcupada.data();
+    std::uint32_t* Visita = FVisita.data();
+    std::uint32_t* Descoberta = FDescoberta.data();
+    std::uint32_t* Baixo = FBaixo.data();
+    TCasa* PaiArvore = FPaiArvore.data();
+    std::uint32_t* Articulacao = FArticulacao.data();
+    // The lowest two, the root counted twice until another square comes.
+    std::array<TCasa, 2> Menores = {ARaiz, ARaiz};
+    bool SoRaiz = true;
+    // The square on top of the stack is kept apart, in locals too.
+    std::pair<TCasa, int>* Pilha = FPilha.data();
+    std::size_t Topo = 0;
     std::uint32_t Tempo = 0;
     int FilhosRaiz = 0;
-    FPilha.clear();
-    FPilha.emplace_back(ARaiz, 0);
-    FDescoberta[ARaiz] = FBaixo[ARaiz] = ++Tempo;
-    FPaiArvore[ARaiz] = ARaiz;
-    while (!FPilha.empty()) {
-        auto& [Casa, Direcao] = FPilha.back();
+    TCasa Casa = ARaiz;
+    int Direcao = 0;
+    Visita[ARaiz] = Marca;
+    Descoberta[ARaiz] = Baixo[ARaiz] = ++Tempo;
+    PaiArvore[ARaiz] = ARaiz;
+    for (;;) {
         if (Direcao < 4) {
-            const TCasa Vizinha = Casa + FTabuleiro.Deslocamento(Direcao++);
-            if (FVisita[Vizinha] != FMarca)
+            const TCasa Vizinha = Casa + Passos[static_cast<std::size_t>(Direcao++)];
+            if (Parede[Vizinha] || Ocupada[Vizinha])
                 continue;
-            if (FDescoberta[Vizinha] == 0) {
-                FPaiArvore[Vizinha] = Casa;
-                FDescoberta[Vizinha] = FBaixo[Vizinha] = ++Tempo;
+            if (Visita[Vizinha] != Marca) {
+                Visita[Vizinha] = Marca;
+                PaiArvore[Vizinha] = Casa;
+                Descoberta[Vizinha] = Baixo[Vizinha] = ++Tempo;
                 FilhosRaiz += Casa == ARaiz ? 1 : 0;
-                FPilha.emplace_back(Vizinha, 0);
-            } else if (Vizinha != FPaiArvore[Casa]) {
-                FBaixo[Casa] = std::min(FBaixo[Casa], FDescoberta[Vizinha]);
+                if (SoRaiz) {
+                    Menores = {std::min(ARaiz, Vizinha), std::max(ARaiz, Vizinha)};
+                    SoRaiz = false;
+                } else if (Vizinha < Menores[0]) {
+                    Menores = {Vizinha, Menores[0]};
+                } else if (Vizinha < Menores[1]) {
+                    Menores[1] = Vizinha;
+                }
+                Pilha[Topo++] = {Casa, Direcao};
+                Casa = Vizinha;
+                Direcao = 0;
+            } else if (Vizinha != PaiArvore[Casa]) {
+                Baixo[Casa] = std::min(Baixo[Casa], Descoberta[Vizinha]);
             }
             continue;
         }
-        const TCasa Acabada = Casa;
-        FPilha.pop_back();
-        if (FPilha.empty())
+        if (Topo == 0)
             break;
-        const TCasa Pai = FPilha.back().first;
-        FBaixo[Pai] = std::min(FBaixo[Pai], FBaixo[Acabada]);
-        if (Pai != ARaiz && FBaixo[Acabada] >= FDescoberta[Pai])
-            FArticulacao[Pai] = FMarca;
+        const TCasa Acabada = Casa;
+        std::tie(Casa, Direcao) = Pilha[--Topo];
+        Baixo[Casa] = std::min(Baixo[Casa], Baixo[Acabada]);
+        if (Casa != ARaiz && Baixo[Acabada] >= Descoberta[Casa])
+            Articulacao[Casa] = Marca;
     }
     if (FilhosRaiz >= 2)
-        FArticulacao[ARaiz] = FMarca;
+        Articulacao[ARaiz] = Marca;
+    FMenores = Menores;
 }
 
 // The child's region is the parent's without the square the crate went to and
@@ -426,21 +459,26 @@ std::uint16_t TBusca::RegiaoFilho(TCasa ACasa, TCasa APara) {
 // The parent's region and walk lengths stay in FVisita and FPassos; only the
 // queue is shared, and the parent no longer needs it.
 std::uint16_t TBusca::RegiaoNormalizada(TCasa ADe) {
-    ++FMarcaFilho;
-    FFila.clear();
-    FFila.push_back(ADe);
-    FVisitaFilho[ADe] = FMarcaFilho;
+    const std::uint32_t Marca = ++FMarcaFilho;
+    const std::array<TCasa, 4> Passos = FTabuleiro.Deslocamentos();
+    const std::uint8_t* Parede = FTabuleiro.Paredes();
+    const std::uint8_t* Ocupada = FOcupada.data();
+    std::uint32_t* Visita = FVisitaFilho.data();
+    TCasa* Fila = FFila.data();
+    std::size_t Fim = 0;
+    Fila[Fim++] = ADe;
+    Visita[ADe] = Marca;
     TCasa Menor = ADe;
-    for (std::size_t I = 0; I < FFila.size(); ++I) {
-        const TCasa Casa = FFila[I];
+    for (std::size_t I = 0; I < Fim; ++I) {
+        const TCasa Casa = Fila[I];
         Menor = std::min(Menor, Casa);
-        for (int D = 0; D < 4; ++D) {
-            const TCasa Vizinha = Casa + FTabuleiro.Deslocamento(D);
-            if (FVisitaFilho[Vizinha] == FMarcaFilho || FTabuleiro.Parede(Vizinha) ||
-                FOcupada[Vizinha])
+#pragma GCC unroll 4
+        for (const TCasa Passo : Passos) {
+            const TCasa Vizinha = Casa + Passo;
+            if (Visita[Vizinha] == Marca || Parede[Vizinha] || Ocupada[Vizinha])
                 continue;
-            FVisitaFilho[Vizinha] = FMarcaFilho;
-            FFila.push_back(Vizinha);
+            Visita[Vizinha] = Marca;
+            Fila[Fim++] = Vizinha;
         }
     }
     return static_cast<std::uint16_t>(Menor);

@@ -113,7 +113,8 @@ private:
 
     // Scratch of one expansion, kept to avoid allocation in the loop.
     std::vector<std::uint8_t> FOcupada;
-    std::vector<std::uint32_t> FVisita; // the parent's keeper region, with walk lengths
+    // The parent's keeper region, with walk lengths in the optimal mode.
+    std::vector<std::uint32_t> FVisita;
     std::vector<std::uint16_t> FPassos;
     std::uint32_t FMarca = 0;
     std::vector<std::uint32_t> FVisitaFilho; // a child's keeper region, for normalising
@@ -122,7 +123,7 @@ private:
     std::vector<std::uint32_t> FDescoberta;
     std::vector<std::uint32_t> FBaixo;
     std::vector<TCasa> FPaiArvore;
-    std::vector<std::pair<TCasa, int>> FPilha;
+    std::vector<std::pair<TCasa, int>> FPilha; // one place per square: never more
     std::array<TCasa, 2> FMenores{};
     std::uint32_t FMarcaFilho = 0;
     std::vector<TCasa> FFila;

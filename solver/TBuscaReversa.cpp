@@ -1,6 +1,7 @@
 #include "TBuscaReversa.h"
 
 #include <algorithm>
+#include <array>
 
 TBuscaReversa::TBuscaReversa(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& AOpcoes,
                              const TLimitesBusca& ALimites, TOrcamentoMemoria* APartilhado)
@@ -25,7 +26,7 @@ TBuscaReversa::TBuscaReversa(const TTabuleiroSolver& ATabuleiro, const TOpcoesSo
     FOcupada.assign(N, 0);
     FVisita.assign(N, 0);
     FVisitaFilho.assign(N, 0);
-    FFila.reserve(N);
+    FFila.assign(N, 0);
     for (const TCasa Casa : ATabuleiro.CaixotesIniciais())
         FOcupada[Casa] = 1;
     FJogadorInicio = RegiaoNormalizada(ATabuleiro.JogadorInicial());
@@ -232,23 +233,35 @@ std::uint32_t TBuscaReversa::Tirar() {
     return Indice;
 }
 
-void TBuscaReversa::Inundar(TCasa ADe, std::vector<std::uint32_t>& AVisita, std::uint32_t AMarca) {
-    FFila.assign(1, ADe);
-    AVisita[ADe] = AMarca;
-    for (std::size_t I = 0; I < FFila.size(); ++I) {
-        for (const TCasa Passo : FTabuleiro.Deslocamentos()) {
-            const TCasa Vizinha = FFila[I] + Passo;
-            if (AVisita[Vizinha] == AMarca || FTabuleiro.Parede(Vizinha) || FOcupada[Vizinha])
+// In locals: a store into the marks could otherwise be taken for one into the
+// steps or the queue, read again for every neighbour.
+TCasa TBuscaReversa::Inundar(TCasa ADe, std::vector<std::uint32_t>& AVisita, std::uint32_t AMarca) {
+    const std::array<TCasa, 4> Passos = FTabuleiro.Deslocamentos();
+    const std::uint8_t* Parede = FTabuleiro.Paredes();
+    const std::uint8_t* Ocupada = FOcupada.data();
+    std::uint32_t* Visita = AVisita.data();
+    TCasa* Fila = FFila.data();
+    std::size_t Fim = 0;
+    Fila[Fim++] = ADe;
+    Visita[ADe] = AMarca;
+    TCasa Menor = ADe;
+    for (std::size_t I = 0; I < Fim; ++I) {
+        const TCasa Casa = Fila[I];
+        Menor = std::min(Menor, Casa);
+#pragma GCC unroll 4
+        for (const TCasa Passo : Passos) {
+            const TCasa Vizinha = Casa + Passo;
+            if (Visita[Vizinha] == AMarca || Parede[Vizinha] || Ocupada[Vizinha])
                 continue;
-            AVisita[Vizinha] = AMarca;
-            FFila.push_back(Vizinha);
+            Visita[Vizinha] = AMarca;
+            Fila[Fim++] = Vizinha;
         }
     }
+    return Menor;
 }
 
 std::uint16_t TBuscaReversa::RegiaoNormalizada(TCasa ADe) {
-    Inundar(ADe, FVisitaFilho, ++FMarcaFilho);
-    return static_cast<std::uint16_t>(*std::min_element(FFila.begin(), FFila.end()));
+    return static_cast<std::uint16_t>(Inundar(ADe, FVisitaFilho, ++FMarcaFilho));
 }
 
 // The child's region: the parent's without Para, where the crate now stands, in

@@ -84,7 +84,8 @@ private:
     bool Acrescentar(const TNo& ANo);
     bool Abrir(std::uint32_t AIndice);
     std::uint32_t Tirar();
-    void Inundar(TCasa ADe, std::vector<std::uint32_t>& AVisita, std::uint32_t AMarca);
+    // Marks the free region of ADe; its lowest square.
+    TCasa Inundar(TCasa ADe, std::vector<std::uint32_t>& AVisita, std::uint32_t AMarca);
     std::uint16_t RegiaoNormalizada(TCasa ADe);
     std::uint16_t RegiaoFilho(TCasa ACasa, TCasa APara, TCasa AAtras);
     bool Activa() const;

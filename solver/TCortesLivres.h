@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -59,7 +60,6 @@ private:
     void Preparar(int ANumQuadrados, const std::array<int, 4>& APassos);
     template <typename TLivre>
     void Percorrer(int ARaiz, const TLivre& ALivre, std::uint32_t& AContador);
-    void Descobrir(int AQuadrado, int APai, std::uint32_t& AContador);
     void FecharRegiao(std::uint32_t AInicio, std::uint32_t AFim);
     bool FilhoDe(int AFilho, int AS) const;
     int Resto(int AS) const;
@@ -78,9 +78,11 @@ private:
     std::vector<int> FMenorAte;
     std::vector<int> FMenorDesde;
     std::vector<int> FQuadradoDe;
-    std::vector<std::pair<int, int>> FPilha; // square and the next direction to try
-    std::uint32_t FNumerados = 0;            // squares numbered by the last search
-    bool FUmaRegiao = false;                 // the last search was of one region
+    // Square and the next direction to try, one place per square: the search never
+    // holds more.
+    std::vector<std::pair<int, int>> FPilha;
+    std::uint32_t FNumerados = 0; // squares numbered by the last search
+    bool FUmaRegiao = false;      // the last search was of one region
 };
 
 template <typename TLivre>
@@ -116,48 +118,62 @@ void TCortesLivres::ConstruirRegiao(int ANumQuadrados, const std::array<int, 4>&
 
 template <typename TLivre>
 void TCortesLivres::Percorrer(int ARaiz, const TLivre& ALivre, std::uint32_t& AContador) {
+    // Everything in locals, the square on top of the stack too: a store into the
+    // tables could otherwise be taken for one into the steps or the stack, read
+    // again for every neighbour. The squares are numbered in the same order.
+    const std::array<int, 4> Passos = FPassos;
+    std::uint32_t* Ordem = FOrdem.data();
+    std::uint32_t* Baixo = FBaixo.data();
+    std::uint32_t* Tamanho = FTamanho.data();
+    int* Menor = FMenor.data();
+    int* Pais = FPai.data();
+    int* QuadradoDe = FQuadradoDe.data();
+    int* MenorAte = FMenorAte.data();
+    std::pair<int, int>* Pilha = FPilha.data();
+    std::size_t Topo = 0;
     std::uint32_t Contador = AContador;
     const std::uint32_t Inicio = Contador + 1;
     // The lowest squares from the root on are kept as the squares are found; the entry
     // before the root is the last region's, which no square of it ever reads.
-    FMenorAte[Inicio - 1] = Nenhum;
-    FPilha.clear();
-    Descobrir(ARaiz, -1, Contador);
-    while (!FPilha.empty()) {
-        auto& [Quadrado, Direcao] = FPilha.back();
+    MenorAte[Inicio - 1] = Nenhum;
+    const auto Descobrir = [&](int AQuadrado, int APai) {
+        const auto Q = Indice(AQuadrado);
+        Ordem[Q] = Baixo[Q] = ++Contador;
+        QuadradoDe[Contador] = AQuadrado;
+        MenorAte[Contador] = std::min(MenorAte[Contador - 1], AQuadrado);
+        Pais[Q] = APai;
+        Tamanho[Q] = 1;
+        Menor[Q] = AQuadrado;
+    };
+    int Quadrado = ARaiz;
+    int Direcao = 0;
+    Descobrir(ARaiz, -1);
+    for (;;) {
         const auto Q = Indice(Quadrado);
         if (Direcao < 4) {
-            const int Vizinho = Quadrado + FPassos[static_cast<std::size_t>(Direcao++)];
+            const int Vizinho = Quadrado + Passos[static_cast<std::size_t>(Direcao++)];
             if (!ALivre(Vizinho))
                 continue;
-            if (FOrdem[Indice(Vizinho)] == 0)
-                Descobrir(Vizinho, Quadrado, Contador);
-            else if (Vizinho != FPai[Q])
-                FBaixo[Q] = std::min(FBaixo[Q], FOrdem[Indice(Vizinho)]);
+            if (Ordem[Indice(Vizinho)] == 0) {
+                Pilha[Topo++] = {Quadrado, Direcao};
+                Descobrir(Vizinho, Quadrado);
+                Quadrado = Vizinho;
+                Direcao = 0;
+            } else if (Vizinho != Pais[Q]) {
+                Baixo[Q] = std::min(Baixo[Q], Ordem[Indice(Vizinho)]);
+            }
             continue;
         }
-        FPilha.pop_back();
-        const int Pai = FPai[Q];
-        if (Pai >= 0) {
-            const auto P = Indice(Pai);
-            FBaixo[P] = std::min(FBaixo[P], FBaixo[Q]);
-            FTamanho[P] += FTamanho[Q];
-            FMenor[P] = std::min(FMenor[P], FMenor[Q]);
-        }
+        if (Topo == 0)
+            break;
+        const auto P = Indice(Pais[Q]);
+        Baixo[P] = std::min(Baixo[P], Baixo[Q]);
+        Tamanho[P] += Tamanho[Q];
+        Menor[P] = std::min(Menor[P], Menor[Q]);
+        std::tie(Quadrado, Direcao) = Pilha[--Topo];
     }
     FecharRegiao(Inicio, Contador);
     AContador = Contador;
-}
-
-inline void TCortesLivres::Descobrir(int AQuadrado, int APai, std::uint32_t& AContador) {
-    const auto Q = Indice(AQuadrado);
-    FOrdem[Q] = FBaixo[Q] = ++AContador;
-    FQuadradoDe[AContador] = AQuadrado;
-    FMenorAte[AContador] = std::min(FMenorAte[AContador - 1], AQuadrado);
-    FPai[Q] = APai;
-    FTamanho[Q] = 1;
-    FMenor[Q] = AQuadrado;
-    FPilha.emplace_back(AQuadrado, 0);
 }
 
 // AFilho hangs from AS in the search tree.

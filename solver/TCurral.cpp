@@ -1,5 +1,7 @@
 #include "TCurral.h"
 
+#include <array>
+
 TCurral::TCurral(const TTabuleiroSolver& ATabuleiro)
     : FTabuleiro(ATabuleiro), FCongelamento(ATabuleiro),
       FEnchemTodos(ATabuleiro.CaixotesIniciais().size() == ATabuleiro.Destinos().size()) {
@@ -10,7 +12,7 @@ TCurral::TCurral(const TTabuleiroSolver& ATabuleiro)
     FNumeroCaixote.assign(N, 0);
     FImovelMarca.assign(N, 0);
     FImovel.assign(N, 0);
-    FFila.reserve(N);
+    FFila.assign(N, 0);
 }
 
 bool TCurral::Restringir(std::vector<std::uint8_t>& AOcupada,
@@ -32,7 +34,7 @@ bool TCurral::Restringir(std::vector<std::uint8_t>& AOcupada,
                 FArea[Vizinha] >= Primeira)
                 continue;
             ++FMarca;
-            FFila.clear();
+            FNumFila = 0;
             FCaixotesBarreira.clear();
             Inundar(Vizinha, AOcupada, AVisita, AMarca);
             if (!Examinar(AOcupada, AVisita, AMarca)) {
@@ -58,7 +60,7 @@ bool TCurral::Restringir(std::vector<std::uint8_t>& AOcupada,
     FArea.swap(FAreaJuntas);
     for (std::size_t I = 0; I < FJuntar.size() && !(Restrito && AEmpurroes.empty()); ++I) {
         ++FMarca;
-        FFila.clear();
+        FNumFila = 0;
         FCaixotesBarreira.clear();
         Inundar(FJuntar[I].first, AOcupada, AVisita, AMarca);
         TCasa Outro = FJuntar[I].second;
@@ -91,27 +93,42 @@ void TCurral::Escolher(bool& ARestrito, std::vector<std::pair<int, int>>& AEmpur
 // that touch them, added to the corral in FFila and FCaixotesBarreira.
 void TCurral::Inundar(TCasa ADe, const std::vector<std::uint8_t>& AOcupada,
                       const std::vector<std::uint32_t>& AVisita, std::uint32_t AMarca) {
-    std::size_t I = FFila.size();
-    FFila.push_back(ADe);
-    FArea[ADe] = FMarca;
-    for (; I < FFila.size(); ++I) {
-        for (int D = 0; D < 4; ++D) {
-            const TCasa Vizinha = FFila[I] + FTabuleiro.Deslocamento(D);
-            if (FTabuleiro.Parede(Vizinha))
+    // Everything in locals: a store into the marks could otherwise be taken for
+    // one into the steps, the mark or the queue's bounds, read again for every
+    // neighbour. The order of the squares and of the barrier stays the same.
+    const std::array<TCasa, 4> Passos = FTabuleiro.Deslocamentos();
+    const std::uint8_t* Parede = FTabuleiro.Paredes();
+    const std::uint8_t* Ocupada = AOcupada.data();
+    const std::uint32_t* Visita = AVisita.data();
+    std::uint32_t* Area = FArea.data();
+    std::uint32_t* Barreira = FBarreira.data();
+    TCasa* Fila = FFila.data();
+    const std::uint32_t Marca = FMarca;
+    std::size_t Fim = FNumFila;
+    Fila[Fim++] = ADe;
+    Area[ADe] = Marca;
+    for (std::size_t I = FNumFila; I < Fim; ++I) {
+        const TCasa Casa = Fila[I];
+        // Four steps, unrolled: the loop's own count cost a fifth of the flood.
+#pragma GCC unroll 4
+        for (const TCasa Passo : Passos) {
+            const TCasa Vizinha = Casa + Passo;
+            if (Parede[Vizinha])
                 continue;
-            if (AOcupada[Vizinha]) {
-                if (FBarreira[Vizinha] != FMarca) {
-                    FBarreira[Vizinha] = FMarca;
+            if (Ocupada[Vizinha]) {
+                if (Barreira[Vizinha] != Marca) {
+                    Barreira[Vizinha] = Marca;
                     FCaixotesBarreira.push_back(Vizinha);
                 }
                 continue;
             }
-            if (FArea[Vizinha] == FMarca || AVisita[Vizinha] == AMarca)
+            if (Area[Vizinha] == Marca || Visita[Vizinha] == AMarca)
                 continue;
-            FArea[Vizinha] = FMarca;
-            FFila.push_back(Vizinha);
+            Area[Vizinha] = Marca;
+            Fila[Fim++] = Vizinha;
         }
     }
+    FNumFila = Fim;
 }
 
 // True when the corral just flooded is a PI-corral that still needs pushes; its
@@ -120,13 +137,17 @@ bool TCurral::Examinar(std::vector<std::uint8_t>& AOcupada,
                        const std::vector<std::uint32_t>& AVisita, std::uint32_t AMarca) {
     FPrecisa = false;
     FOutroCurral = -1;
-    for (const TCasa Casa : FFila)
-        FPrecisa = FPrecisa || (FEnchemTodos && FTabuleiro.Destino(Casa));
-    for (const TCasa Caixote : FCaixotesBarreira)
-        FPrecisa = FPrecisa || !FTabuleiro.Destino(Caixote);
+    for (std::size_t I = 0; I < FNumFila && FEnchemTodos && !FPrecisa; ++I)
+        FPrecisa = FTabuleiro.Destino(FFila[I]);
+    for (std::size_t I = 0; I < FCaixotesBarreira.size() && !FPrecisa; ++I)
+        FPrecisa = !FTabuleiro.Destino(FCaixotesBarreira[I]);
     if (!FPrecisa)
         return false;
     FCandidatos.clear();
+    const std::uint32_t Marca = FMarca;
+    const std::uint32_t* Area = FArea.data();
+    const std::uint32_t* Barreira = FBarreira.data();
+    const std::uint32_t* Visita = AVisita.data();
     for (const TCasa Caixote : FCaixotesBarreira) {
         // A frozen crate never moves, and holds the others like a wall.
         if (Imovel(Caixote, AOcupada))
@@ -136,8 +157,8 @@ bool TCurral::Examinar(std::vector<std::uint8_t>& AOcupada,
             const TCasa De = Caixote - Passo;
             const TCasa Para = Caixote + Passo;
             // Pushes that stay impossible until the barrier itself moves.
-            if (FTabuleiro.Parede(De) || FArea[De] == FMarca || FBarreira[De] == FMarca ||
-                FTabuleiro.Parede(Para) || FTabuleiro.Morta(Para) || FBarreira[Para] == FMarca)
+            if (FTabuleiro.Parede(De) || Area[De] == Marca || Barreira[De] == Marca ||
+                FTabuleiro.Parede(Para) || FTabuleiro.Morta(Para) || Barreira[Para] == Marca)
                 continue;
             if ((AOcupada[De] && Imovel(De, AOcupada)) ||
                 (AOcupada[Para] && Imovel(Para, AOcupada)))
@@ -146,12 +167,12 @@ bool TCurral::Examinar(std::vector<std::uint8_t>& AOcupada,
             // and then the push would be there to make: no promise can be given.
             if (AOcupada[De] || AOcupada[Para])
                 return false;
-            if (FArea[Para] != FMarca || AVisita[De] != AMarca) {
+            if (Area[Para] != Marca || Visita[De] != AMarca) {
                 // A push from a square that the keeper cannot reach either, or into
                 // one: those squares belong to another corral.
-                if (FArea[Para] != FMarca && AVisita[Para] != AMarca)
+                if (Area[Para] != Marca && Visita[Para] != AMarca)
                     FOutroCurral = Para;
-                else if (FArea[Para] == FMarca && AVisita[De] != AMarca)
+                else if (Area[Para] == Marca && Visita[De] != AMarca)
                     FOutroCurral = De;
                 return false;
             }

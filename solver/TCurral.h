@@ -70,7 +70,10 @@ private:
     std::vector<std::uint32_t> FBarreira;      // its barrier crates
     std::vector<std::uint32_t> FNumeroCaixote; // crate number + 1 per square, 0 when none
     std::uint32_t FMarca = 0;
+    // The corral's squares, FNumFila of them: a count of its own, so that the
+    // flood writes the queue without a vector's checks.
     std::vector<TCasa> FFila;
+    std::size_t FNumFila = 0;
     std::vector<TCasa> FCaixotesBarreira;
     std::vector<std::pair<int, int>> FCandidatos;
     bool FPrecisa = false;

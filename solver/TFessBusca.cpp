@@ -1,6 +1,7 @@
 #include "TFessBusca.h"
 
 #include <algorithm>
+#include <array>
 #include <utility>
 
 namespace {
@@ -49,8 +50,16 @@ TFessBusca::TFessBusca(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& 
     // most 16 MiB, as in the best-first search; too small a bound goes without them.
     const std::size_t Parte = std::min<std::size_t>(std::size_t{16} << 20, AOpcoes.MaxBytes / 16);
     FUsarImpasse = Parte >= (std::size_t{512} << 10) && FOrcamento.Reservar(Parte);
+    // The recent corrals' pushes come out of the verdicts' share when it is large
+    // enough: a verdict that no longer fits is found again, the same, so the
+    // search stays what it was.
+    std::size_t Veredictos = FUsarImpasse ? Parte - (std::size_t{256} << 10) : 0;
+    if (Veredictos >= 4 * TRestricoesRecentes::Bytes) {
+        Veredictos -= TRestricoesRecentes::Bytes;
+        FRecentes.Activar();
+    }
     if (FUsarImpasse)
-        FImpasse.LimitarMemoria(Parte - (std::size_t{256} << 10));
+        FImpasse.LimitarMemoria(Veredictos);
     // The side-aware distances, as in the optimal mode's proof: a crate that the
     // keeper can only reach from the wrong side gets the long way round, or none.
     // They take five times the board's own; a board where they would crowd the
@@ -70,7 +79,7 @@ TFessBusca::TFessBusca(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& 
     FOcupada.assign(N, 0);
     FVisita.assign(N, 0);
     FContagem.assign(N, 0);
-    FFila.reserve(N);
+    FFila.assign(N, 0);
 }
 
 // Orders ranked from the squares where the crates start, as if the keeper came
@@ -217,7 +226,8 @@ bool TFessBusca::GerarMacros(std::uint32_t AIndice) {
     const TNo No = FTabela.No(AIndice);
     const int Arrumados = FOrdem.Arrumados(FOcupada, FOpcoes.FolgaConselho);
     const bool Restrito = !FInfo[AIndice].SemCurral &&
-                          FCurral.Restringir(FOcupada, FVisita, FMarca, FCaixotes, FRestritos);
+                          (FRecentes.Procurar(AIndice, FRestritos) ||
+                           FCurral.Restringir(FOcupada, FVisita, FMarca, FCaixotes, FRestritos));
     // Carrying the crate that the last macro carried again only reaches places that
     // the last macro's own search offered the parent: those positions are siblings.
     const TCasa Fora = No.Pai == NoNenhum ? TCasa{-1} : TCasa{FInfo[AIndice].Para};
@@ -448,6 +458,8 @@ void TFessBusca::AplicarMacro(std::uint32_t APai, const TMacroGuardada& AMacro) 
         FInfo[Novo].Gerada = 1;
         return;
     }
+    if (Restrito)
+        FRecentes.Guardar(Novo, FRestritos);
     Juntar(Novo, Quentes);
 }
 
@@ -522,16 +534,25 @@ int TFessBusca::ContarRegioes() {
 
 // Marks with AMarca the free region of ADe, crates of FOcupada in place.
 void TFessBusca::Inundar(TCasa ADe, std::vector<std::uint32_t>& AMarcas, std::uint32_t AMarca) {
-    FFila.clear();
-    FFila.push_back(ADe);
-    AMarcas[ADe] = AMarca;
-    for (std::size_t I = 0; I < FFila.size(); ++I) {
-        for (int D = 0; D < 4; ++D) {
-            const TCasa Vizinha = FFila[I] + FTabuleiro.Deslocamento(D);
-            if (AMarcas[Vizinha] == AMarca || FTabuleiro.Parede(Vizinha) || FOcupada[Vizinha])
+    // In locals: a store into the marks could otherwise be taken for one into the
+    // steps or the queue, read again for every neighbour.
+    const std::array<TCasa, 4> Passos = FTabuleiro.Deslocamentos();
+    const std::uint8_t* Parede = FTabuleiro.Paredes();
+    const std::uint8_t* Ocupada = FOcupada.data();
+    std::uint32_t* Marcas = AMarcas.data();
+    TCasa* Fila = FFila.data();
+    std::size_t Fim = 0;
+    Fila[Fim++] = ADe;
+    Marcas[ADe] = AMarca;
+    for (std::size_t I = 0; I < Fim; ++I) {
+        const TCasa Casa = Fila[I];
+#pragma GCC unroll 4
+        for (const TCasa Passo : Passos) {
+            const TCasa Vizinha = Casa + Passo;
+            if (Marcas[Vizinha] == AMarca || Parede[Vizinha] || Ocupada[Vizinha])
                 continue;
-            AMarcas[Vizinha] = AMarca;
-            FFila.push_back(Vizinha);
+            Marcas[Vizinha] = AMarca;
+            Fila[Fim++] = Vizinha;
         }
     }
 }

@@ -26,6 +26,7 @@
 #include "TOrcamentoMemoria.h"
 #include "TOrdemEnchimento.h"
 #include "TPontosQuentes.h"
+#include "TRestricoesRecentes.h"
 #include "TResultadoSolver.h"
 #include "TTabelaNos.h"
 #include "TTabuleiroSolver.h"
@@ -100,6 +101,7 @@ private:
     TOrdemEnchimento FOrdem;
     std::vector<std::unique_ptr<TOrdemEnchimento>> FOutrasOrdens;
     TCurral FCurral;
+    TRestricoesRecentes FRecentes;
     TImpasseCurral FImpasse;
     TPontosQuentes FQuentes;
     // The bound's distances that know the keeper's side, when they fit the bound.

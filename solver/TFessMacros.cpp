@@ -1,6 +1,7 @@
 #include "TFessMacros.h"
 
 #include <algorithm>
+#include <array>
 
 TFessMacros::TFessMacros(const TTabuleiroSolver& ATabuleiro, TLimitesBusca* ALimites)
     : FTabuleiro(ATabuleiro), FLimites(ALimites), FArticulacoes(ATabuleiro) {
@@ -12,7 +13,7 @@ TFessMacros::TFessMacros(const TTabuleiroSolver& ATabuleiro, TLimitesBusca* ALim
     FVistoMarca.assign(N, 0);
     FVistoRegioes.assign(4 * N, 0);
     FVistoNum.assign(N, 0);
-    FFilaEstados.reserve(4 * N);
+    FFilaEstados.assign(4 * N, 0);
 }
 
 template <class F>
@@ -20,26 +21,36 @@ void TFessMacros::Percorrer(std::vector<std::uint8_t>& AOcupada,
                             const std::vector<std::uint32_t>& AVisita, std::uint32_t AMarca,
                             TCasa ACaixote, std::uint8_t APrimeiras, bool AVigiar, int ARegioes,
                             F&& AVisitar) {
-    ++FMarcaEstado;
-    FFilaEstados.clear();
+    // In locals: a store into the states' tables could otherwise be taken for one
+    // into the mark, the steps or the queue, read again at every state. Each state
+    // enters the queue once, so it has a place for all of them.
+    const std::uint32_t Marca = ++FMarcaEstado;
+    const std::array<TCasa, 4> Passos = FTabuleiro.Deslocamentos();
+    const std::uint8_t* Parede = FTabuleiro.Paredes();
+    std::uint32_t* EstadoMarca = FEstadoMarca.data();
+    std::int32_t* EstadoPai = FEstadoPai.data();
+    std::uint16_t* EstadoEmpurroes = FEstadoEmpurroes.data();
+    std::uint32_t* Coberto = FCoberto.data();
+    std::int32_t* Fila = FFilaEstados.data();
+    std::size_t Fim = 0;
     const auto Juntar = [&](TCasa ACasa, int ADirecao, std::int32_t APai, int AEmpurroes) {
         const std::int32_t Estado = ACasa * 4 + ADirecao;
-        if (FEstadoMarca[Estado] == FMarcaEstado)
+        if (EstadoMarca[Estado] == Marca)
             return;
-        FEstadoMarca[Estado] = FMarcaEstado;
-        FEstadoPai[Estado] = APai;
-        FEstadoEmpurroes[Estado] = static_cast<std::uint16_t>(AEmpurroes);
-        FFilaEstados.push_back(Estado);
+        EstadoMarca[Estado] = Marca;
+        EstadoPai[Estado] = APai;
+        EstadoEmpurroes[Estado] = static_cast<std::uint16_t>(AEmpurroes);
+        Fila[Fim++] = Estado;
     };
     const auto Livre = [&](TCasa ACasa) {
-        return !FTabuleiro.Parede(ACasa) && !AOcupada[ACasa] && !FTabuleiro.Morta(ACasa);
+        return !Parede[ACasa] && !AOcupada[ACasa] && !FTabuleiro.Morta(ACasa);
     };
     for (int D = 0; D < 4; ++D) {
-        const TCasa Passo = FTabuleiro.Deslocamento(D);
+        const TCasa Passo = Passos[static_cast<std::size_t>(D)];
         if ((APrimeiras >> D & 1) && AVisita[ACaixote - Passo] == AMarca && Livre(ACaixote + Passo))
             Juntar(ACaixote + Passo, D, -1, 1);
     }
-    if (FFilaEstados.empty()) // a crate that cannot move now costs no cut analysis
+    if (Fim == 0) // a crate that cannot move now costs no cut analysis
         return;
     AOcupada[ACaixote] = 0;
     // The crate and every keeper square of its macros lie in the region of its square.
@@ -47,29 +58,29 @@ void TFessMacros::Percorrer(std::vector<std::uint8_t>& AOcupada,
         FArticulacoes.ConstruirRegiao(AOcupada, ACaixote, ARegioes);
     else
         FArticulacoes.Construir(AOcupada);
-    for (std::size_t I = 0; I < FFilaEstados.size(); ++I) {
+    for (std::size_t I = 0; I < Fim; ++I) {
         // One crate on a large open board has a few hundred thousand states.
         if (AVigiar && (I & 1023) == 1023 && FLimites != nullptr && FLimites->Parar())
             break;
-        const std::int32_t Estado = FFilaEstados[I];
-        if (FCoberto[Estado] == FMarcaEstado)
+        const std::int32_t Estado = Fila[I];
+        if (Coberto[Estado] == Marca)
             continue;
         const TCasa Casa = Estado / 4;
-        const TCasa Menor = FArticulacoes.Peca(Casa, Casa - FTabuleiro.Deslocamento(Estado % 4));
+        const TCasa Menor =
+            FArticulacoes.Peca(Casa, Casa - Passos[static_cast<std::size_t>(Estado % 4)]);
         AVisitar(Estado, static_cast<std::uint16_t>(Menor));
         // The sides of the crate in the keeper's piece: each leads to the same
         // places, so the first one met stands for all.
         for (int D = 0; D < 4; ++D) {
-            const TCasa Passo = FTabuleiro.Deslocamento(D);
+            const TCasa Passo = Passos[static_cast<std::size_t>(D)];
             const TCasa Lado = Casa - Passo;
-            if (FTabuleiro.Parede(Lado) || AOcupada[Lado] ||
-                FArticulacoes.Peca(Casa, Lado) != Menor)
+            if (Parede[Lado] || AOcupada[Lado] || FArticulacoes.Peca(Casa, Lado) != Menor)
                 continue;
             const std::int32_t EstadoLado = Casa * 4 + D;
-            FCoberto[EstadoLado] = FMarcaEstado;
-            FEstadoMarca[EstadoLado] = FMarcaEstado;
+            Coberto[EstadoLado] = Marca;
+            EstadoMarca[EstadoLado] = Marca;
             if (Livre(Casa + Passo))
-                Juntar(Casa + Passo, D, Estado, FEstadoEmpurroes[Estado] + 1);
+                Juntar(Casa + Passo, D, Estado, EstadoEmpurroes[Estado] + 1);
         }
     }
     AOcupada[ACaixote] = 1;

@@ -1,6 +1,7 @@
 #include "TImpasseCurral.h"
 
 #include <algorithm>
+#include <array>
 
 TImpasseCurral::TImpasseCurral(const TTabuleiroSolver& ATabuleiro, std::size_t AOrcamento,
                                TLimitesBusca* ALimites)
@@ -13,7 +14,7 @@ TImpasseCurral::TImpasseCurral(const TTabuleiroSolver& ATabuleiro, std::size_t A
         FBloqueada[static_cast<std::size_t>(Casa)] = ATabuleiro.Parede(Casa) ? 1 : 0;
     FVisita.assign(N, 0);
     FVisitaPai.assign(N, 0);
-    FFila.reserve(N);
+    FFila.assign(N, 0);
 }
 
 bool TImpasseCurral::Perdido(const std::vector<TCasa>& ABarreira,
@@ -173,31 +174,38 @@ bool TImpasseCurral::Procurar(const std::vector<std::uint32_t>& AArea, std::uint
 // caller then needs nothing more.
 TCasa TImpasseCurral::Alcancar(TCasa ADe, const std::vector<std::uint32_t>& AArea,
                                std::uint32_t AMarcaArea, bool& AEntra, bool AParaAoEntrar) {
-    ++FMarca;
-    FFila.clear();
-    FFila.push_back(ADe);
-    FVisita[ADe] = FMarca;
+    // Everything in locals: a store into the marks could otherwise be taken for one
+    // into the steps, the mark or the queue, read again for every neighbour.
+    const std::uint32_t Marca = ++FMarca;
+    const std::array<TCasa, 4> Passos = FTabuleiro.Deslocamentos();
+    const std::uint8_t* Bloqueada = FBloqueada.data();
+    const std::uint32_t* Area = AArea.data();
+    std::uint32_t* Visita = FVisita.data();
+    TCasa* Fila = FFila.data();
+    std::size_t Fim = 0;
+    Fila[Fim++] = ADe;
+    Visita[ADe] = Marca;
     TRegiao Regiao{ADe, NenhumaCasa};
-    const auto Deslocamentos = FTabuleiro.Deslocamentos();
-    for (std::size_t I = 0; I < FFila.size(); ++I) {
-        const TCasa Casa = FFila[I];
+    for (std::size_t I = 0; I < Fim; ++I) {
+        const TCasa Casa = Fila[I];
         if (Casa < Regiao.Menor) {
             Regiao.Segunda = Regiao.Menor;
             Regiao.Menor = Casa;
         } else if (Casa != Regiao.Menor && Casa < Regiao.Segunda) {
             Regiao.Segunda = Casa;
         }
-        if (AArea[Casa] == AMarcaArea) {
+        if (Area[Casa] == AMarcaArea) {
             AEntra = true;
             if (AParaAoEntrar)
                 return Regiao.Menor;
         }
-        for (const TCasa Desvio : Deslocamentos) {
-            const TCasa Vizinha = Casa + Desvio;
-            if (FVisita[Vizinha] == FMarca || FBloqueada[Vizinha])
+#pragma GCC unroll 4
+        for (const TCasa Passo : Passos) {
+            const TCasa Vizinha = Casa + Passo;
+            if (Visita[Vizinha] == Marca || Bloqueada[Vizinha])
                 continue;
-            FVisita[Vizinha] = FMarca;
-            FFila.push_back(Vizinha);
+            Visita[Vizinha] = Marca;
+            Fila[Fim++] = Vizinha;
         }
     }
     FRegiao = Regiao;

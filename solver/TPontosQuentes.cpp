@@ -1,6 +1,7 @@
 #include "TPontosQuentes.h"
 
 #include <algorithm>
+#include <array>
 
 TPontosQuentes::TPontosQuentes(const TTabuleiroSolver& ATabuleiro, bool AVazios)
     : FTabuleiro(ATabuleiro), FVazios(AVazios),
@@ -25,8 +26,14 @@ int TPontosQuentes::Quantos(const std::vector<std::uint8_t>& AOcupada,
     FAquecidas.clear();
     if (FVazios)
         SeguirDestinosVazios(AOcupada);
+    // In locals: a store into the heat could otherwise be taken for one into the
+    // steps, read again at every square of every way.
+    const std::array<TCasa, 4> Passos = FTabuleiro.Deslocamentos();
+    const std::int8_t* Direcoes = FPasso.data();
+    const std::uint8_t* Ocupada = AOcupada.data();
+    std::uint32_t* Calor = FCalor.data();
     const auto Encontro = [&](TCasa ACasa) {
-        if (AOcupada[ACasa] && FCalor[ACasa]++ == 0)
+        if (Ocupada[ACasa] && Calor[ACasa]++ == 0)
             FAquecidas.push_back(ACasa);
     };
     for (const TCasa Inicio : ACaixotes) {
@@ -35,8 +42,8 @@ int TPontosQuentes::Quantos(const std::vector<std::uint8_t>& AOcupada,
         if (FTabuleiro.Destino(Inicio))
             continue;
         TCasa Antes = -1; // the square the crate left for this one
-        for (TCasa Casa = Inicio; FPasso[Casa] >= 0;) {
-            const TCasa Passo = FTabuleiro.Deslocamento(FPasso[Casa]);
+        for (TCasa Casa = Inicio; Direcoes[Casa] >= 0;) {
+            const TCasa Passo = Passos[static_cast<std::size_t>(Direcoes[Casa])];
             const TCasa Atras = Casa - Passo;
             // Straight on, the keeper stands where the crate just was: a crate there was
             // met already, and the crate's own square is free once it has moved.
@@ -52,15 +59,22 @@ int TPontosQuentes::Quantos(const std::vector<std::uint8_t>& AOcupada,
 
 // Some push always goes one step down: the distances were found by pulls.
 void TPontosQuentes::MarcarPassos() {
-    for (TCasa Casa = 0; Casa < FTabuleiro.NumCasas(); ++Casa) {
-        FPasso[Casa] = -1;
-        const std::uint16_t Aqui = FDistancia[Casa];
-        if (FTabuleiro.Parede(Casa) || Aqui == 0 || Aqui == DistanciaInfinita)
+    // In locals: every store of a direction, a char, could be taken for a store into
+    // anything, the steps and the tables' own addresses read again after it.
+    const std::array<TCasa, 4> Passos = FTabuleiro.Deslocamentos();
+    const std::uint8_t* Parede = FTabuleiro.Paredes();
+    const std::uint16_t* Distancia = FDistancia.data();
+    std::int8_t* Direcoes = FPasso.data();
+    const TCasa NumCasas = FTabuleiro.NumCasas();
+    for (TCasa Casa = 0; Casa < NumCasas; ++Casa) {
+        Direcoes[Casa] = -1;
+        const std::uint16_t Aqui = Distancia[Casa];
+        if (Parede[Casa] || Aqui == 0 || Aqui == DistanciaInfinita)
             continue;
         for (int D = 0; D < 4; ++D) {
-            const TCasa Passo = FTabuleiro.Deslocamento(D);
-            if (!FTabuleiro.Parede(Casa - Passo) && FDistancia[Casa + Passo] + 1 == Aqui) {
-                FPasso[Casa] = static_cast<std::int8_t>(D);
+            const TCasa Passo = Passos[static_cast<std::size_t>(D)];
+            if (!Parede[Casa - Passo] && Distancia[Casa + Passo] + 1 == Aqui) {
+                Direcoes[Casa] = static_cast<std::int8_t>(D);
                 break;
             }
         }

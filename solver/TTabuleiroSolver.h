@@ -40,6 +40,8 @@ public:
     TCasa Deslocamento(int ADirecao) const { return FDeslocamentos[ADirecao]; }
     const std::array<TCasa, 4>& Deslocamentos() const { return FDeslocamentos; }
     bool Parede(TCasa ACasa) const { return FParede[ACasa] != 0; }
+    // The walls by square, for floods that keep their own loop tight.
+    const std::uint8_t* Paredes() const { return FParede.data(); }
     bool Destino(TCasa ACasa) const { return FIndiceDestino[ACasa] >= 0; }
     // A crate on a dead square can never reach any target.
     bool Morta(TCasa ACasa) const { return FMorta[ACasa] != 0; }

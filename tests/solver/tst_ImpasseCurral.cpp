@@ -2,15 +2,18 @@
 // region and no verdict known again by the keeper's square. Both are asked about the
 // corrals of positions along random games on our own levels (and on the reference
 // sets when present), with the normal budget and with one so small that the searches
-// give up half way.
+// give up half way. The PI-corral pushes kept for recent positions are the ones
+// found again for them, along the same games.
 
 #include "TConjuntoPosicoes.h"
 #include "TCurral.h"
 #include "TImpasseCurral.h"
 #include "TLeitorColeccao.h"
+#include "TRestricoesRecentes.h"
 #include "TTabuleiroSolver.h"
 
 #include <QTest>
+#include <map>
 #include <random>
 #include <set>
 
@@ -172,6 +175,92 @@ private slots:
         // The games must have asked enough, both ways, for the comparison to mean anything.
         QVERIFY2(Perguntas > 1000, qPrintable(QString::number(Perguntas)));
         QVERIFY2(Perdidos > 0, qPrintable(QString::number(Perdidos)));
+    }
+
+    // Positions along random games get numbers as they come; the corral of an
+    // earlier one, looked for again, must be what the store gives for it while
+    // no later number took its place, and nothing once one did.
+    void AsRestricoesGuardadasSaoAsDeNovo() {
+        const std::vector<TLinhasNivel> Todos = Niveis();
+        QVERIFY(!Todos.empty());
+        int Achadas = 0;
+        int Tomadas = 0;
+        for (std::size_t N = 0; N < Todos.size(); ++N) {
+            TTabuleiroSolver Tabuleiro;
+            Tabuleiro.Carregar(Todos[N]);
+            if (Tabuleiro.CaixotesIniciais().empty())
+                continue;
+            TCurral Curral(Tabuleiro);
+            TRestricoesRecentes Recentes;
+            std::vector<std::pair<int, int>> Restritos;
+            QVERIFY(!Recentes.Procurar(0, Restritos));
+            Recentes.Activar();
+            std::mt19937 Aleatorio(static_cast<unsigned>(N));
+            // Every position met: its crates and keeper, and its number's last owner.
+            std::vector<std::pair<std::vector<TCasa>, TCasa>> Vistas;
+            std::map<std::size_t, std::uint32_t> Dono;
+            for (int Jogo = 0; Jogo < 6; ++Jogo) {
+                TJogo Posicao(Tabuleiro);
+                for (int Passo = 0; Passo < 80; ++Passo) {
+                    Posicao.Alcancar();
+                    const auto Numero = static_cast<std::uint32_t>(Vistas.size() * 997);
+                    Vistas.emplace_back(Posicao.Caixotes, Posicao.Jogador);
+                    if (Curral.Restringir(Posicao.Ocupada, Posicao.Visita, Posicao.Marca,
+                                          Posicao.Caixotes, Restritos) &&
+                        Restritos.size() <= TRestricoesRecentes::MaxEmpurroes) {
+                        Recentes.Guardar(Numero, Restritos);
+                        Dono[Numero % TRestricoesRecentes::NumLugares] = Numero;
+                    }
+                    // An earlier position, loaded again and asked again.
+                    const std::size_t Antiga = Aleatorio() % Vistas.size();
+                    const auto NumeroAntiga = static_cast<std::uint32_t>(Antiga * 997);
+                    TJogo Outra(Tabuleiro);
+                    for (const TCasa Casa : Outra.Caixotes)
+                        Outra.Ocupada[Casa] = 0;
+                    Outra.Caixotes = Vistas[Antiga].first;
+                    Outra.Jogador = Vistas[Antiga].second;
+                    for (const TCasa Casa : Outra.Caixotes)
+                        Outra.Ocupada[Casa] = 1;
+                    Outra.Alcancar();
+                    std::vector<std::pair<int, int>> DeNovo;
+                    const bool Restrita = Curral.Restringir(Outra.Ocupada, Outra.Visita,
+                                                            Outra.Marca, Outra.Caixotes, DeNovo);
+                    const auto Lugar = Dono.find(NumeroAntiga % TRestricoesRecentes::NumLugares);
+                    const bool Guardada = Lugar != Dono.end() && Lugar->second == NumeroAntiga;
+                    std::vector<std::pair<int, int>> Obtidas;
+                    QCOMPARE(Recentes.Procurar(NumeroAntiga, Obtidas), Guardada);
+                    if (Guardada) {
+                        QVERIFY(Restrita);
+                        QCOMPARE(Obtidas, DeNovo);
+                        ++Achadas;
+                    } else {
+                        ++Tomadas;
+                    }
+                    if (!Posicao.Empurrar(Aleatorio))
+                        break;
+                }
+            }
+        }
+        QVERIFY2(Achadas > 100, qPrintable(QString::number(Achadas)));
+        QVERIFY2(Tomadas > 100, qPrintable(QString::number(Tomadas)));
+    }
+
+    void UmCurralGrandeDemaisNaoSeGuarda() {
+        TRestricoesRecentes Recentes;
+        Recentes.Activar();
+        std::vector<std::pair<int, int>> Muitos;
+        for (int K = 0; K <= static_cast<int>(TRestricoesRecentes::MaxEmpurroes); ++K)
+            Muitos.emplace_back(K, K % 4);
+        Recentes.Guardar(5, Muitos);
+        std::vector<std::pair<int, int>> Obtidas;
+        QVERIFY(!Recentes.Procurar(5, Obtidas));
+        Muitos.pop_back();
+        Recentes.Guardar(5, Muitos);
+        QVERIFY(Recentes.Procurar(5, Obtidas));
+        QCOMPARE(Obtidas, Muitos);
+        // Another number of the same place takes it.
+        Recentes.Guardar(5 + TRestricoesRecentes::NumLugares, {{1, 2}});
+        QVERIFY(!Recentes.Procurar(5, Obtidas));
     }
 };
 
