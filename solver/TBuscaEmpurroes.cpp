@@ -17,7 +17,7 @@ TBuscaEmpurroes::TBuscaEmpurroes(const TTabuleiroSolver& ATabuleiro, TOrcamentoM
                                  const TDistanciasLados* ALados)
     : FTabuleiro(ATabuleiro), FOrcamento(AOrcamento), FLimites(ALimites), FImpasse(AImpasse),
       FLados(ALados),
-      FTabela(AOrcamento, static_cast<int>(ATabuleiro.CaixotesIniciais().size()), &ALimites),
+      FTabela(AOrcamento, ATabuleiro, &ALimites),
       FEmparelhamento(ATabuleiro, &ALimites), FCongelamento(ATabuleiro), FCurral(ATabuleiro),
       FOrdem(ATabuleiro, &ALimites), FRegiao(ATabuleiro),
       FChaves(static_cast<std::size_t>(ATabuleiro.NumCasas())) {
@@ -107,8 +107,7 @@ void TBuscaEmpurroes::Descarregar() {
 }
 
 void TBuscaEmpurroes::Expandir(std::uint32_t AIndice) {
-    const std::uint16_t* Caixotes = FTabela.Caixotes(AIndice);
-    FCaixotes.assign(Caixotes, Caixotes + FTabuleiro.CaixotesIniciais().size());
+    FTabela.Caixotes(AIndice, FCaixotes);
     for (const TCasa Casa : FCaixotes)
         FOcupada[Casa] = 1;
     const TCasa Jogador = FTabela.No(AIndice).Jogador;

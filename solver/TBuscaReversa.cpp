@@ -6,7 +6,7 @@ TBuscaReversa::TBuscaReversa(const TTabuleiroSolver& ATabuleiro, const TOpcoesSo
                              const TLimitesBusca& ALimites, TOrcamentoMemoria* APartilhado)
     : FTabuleiro(ATabuleiro), FLimites(ALimites), FAplicavel(Aplicavel(ATabuleiro)),
       FOrcamento(AOpcoes.MaxBytes, APartilhado),
-      FTabela(FOrcamento, static_cast<int>(ATabuleiro.CaixotesIniciais().size()), &FLimites),
+      FTabela(FOrcamento, ATabuleiro, &FLimites),
       FEmparelhamento(ATabuleiro, &FLimites) {
     if (!FAplicavel)
         return;
@@ -126,8 +126,7 @@ bool TBuscaReversa::CriarRaizes() {
 
 bool TBuscaReversa::Expandir(std::uint32_t AIndice) {
     const TNo No = FTabela.No(AIndice);
-    const std::uint16_t* Caixotes = FTabela.Caixotes(AIndice);
-    FCaixotes.assign(Caixotes, Caixotes + FTabuleiro.CaixotesIniciais().size());
+    FTabela.Caixotes(AIndice, FCaixotes);
     for (const TCasa Casa : FCaixotes)
         FOcupada[Casa] = 1;
     // The keeper's region and its cut squares, so that a child's region needs no

@@ -14,7 +14,7 @@ TCaminhosOtimos::TCaminhosOtimos(const TTabuleiroSolver& ATabuleiro, TOrcamentoM
                                  const TDistanciasLados* ALados)
     : FTabuleiro(ATabuleiro), FOrcamento(AOrcamento), FLimites(ALimites), FImpasse(AImpasse),
       FLados(ALados),
-      FTabela(AOrcamento, static_cast<int>(ATabuleiro.CaixotesIniciais().size()), &ALimites),
+      FTabela(AOrcamento, ATabuleiro, &ALimites),
       FEmparelhamento(ATabuleiro, &ALimites), FCongelamento(ATabuleiro), FCurral(ATabuleiro),
       FRegiao(ATabuleiro), FChaves(static_cast<std::size_t>(ATabuleiro.NumCasas())) {
     if (ALados != nullptr)
@@ -103,8 +103,7 @@ void TCaminhosOtimos::Descarregar() {
 
 void TCaminhosOtimos::Expandir(std::uint32_t AIndice) {
     const TNo& No = FTabela.No(AIndice);
-    const std::uint16_t* Caixotes = FTabela.Caixotes(AIndice);
-    FCaixotes.assign(Caixotes, Caixotes + FTabuleiro.CaixotesIniciais().size());
+    FTabela.Caixotes(AIndice, FCaixotes);
     for (const TCasa Casa : FCaixotes)
         FOcupada[Casa] = 1;
     Caminhar(AIndice);

@@ -39,7 +39,7 @@ TFessBusca::TFessBusca(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& 
                        const TLimitesBusca& ALimites, TOrcamentoMemoria* APartilhado)
     : FTabuleiro(ATabuleiro), FOpcoes(AOpcoes), FLimites(ALimites),
       FOrcamento(AOpcoes.MaxBytes, APartilhado),
-      FTabela(FOrcamento, static_cast<int>(ATabuleiro.CaixotesIniciais().size()), &FLimites),
+      FTabela(FOrcamento, ATabuleiro, &FLimites),
       FEmparelhamento(ATabuleiro, &FLimites), FCongelamento(ATabuleiro),
       FOrdem(ATabuleiro, &FLimites, true), FCurral(ATabuleiro),
       FImpasse(ATabuleiro, TImpasseCurral::Orcamento, &FLimites),
@@ -407,10 +407,9 @@ void TFessBusca::Juntar(std::uint32_t AIndice, int AQuentes) {
 
 void TFessBusca::AplicarMacro(std::uint32_t APai, const TMacroGuardada& AMacro) {
     const TNo Pai = FTabela.No(APai);
-    const std::uint16_t* Caixotes = FTabela.Caixotes(APai);
+    FTabela.Caixotes(APai, FFilhoCompacto);
     const int Caixote = AMacro.CaixotePeso & 0x7FFF;
-    const TCasa De = Caixotes[Caixote];
-    FFilhoCompacto.assign(Caixotes, Caixotes + FTabuleiro.CaixotesIniciais().size());
+    const TCasa De = FFilhoCompacto[Caixote];
     FFilhoCompacto[Caixote] = AMacro.Para;
     ReordenarMovido(FFilhoCompacto, Caixote);
     TNo Filho{};
@@ -491,8 +490,7 @@ bool TFessBusca::CurralPerdido(TCasa AJogador) {
 }
 
 void TFessBusca::Carregar(std::uint32_t AIndice) {
-    const std::uint16_t* Caixotes = FTabela.Caixotes(AIndice);
-    FCaixotes.assign(Caixotes, Caixotes + FTabuleiro.CaixotesIniciais().size());
+    FTabela.Caixotes(AIndice, FCaixotes);
     for (const TCasa Casa : FCaixotes)
         FOcupada[Casa] = 1;
     AlcancarJogador(FTabela.No(AIndice).Jogador);

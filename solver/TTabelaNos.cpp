@@ -2,22 +2,32 @@
 
 #include <algorithm>
 
-TTabelaNos::TTabelaNos(TOrcamentoMemoria& AOrcamento, int ANumCaixotes, TLimitesBusca* ALimites)
+TTabelaNos::TTabelaNos(TOrcamentoMemoria& AOrcamento, const TTabuleiroSolver& ATabuleiro,
+                       TLimitesBusca* ALimites)
     : FOrcamento(AOrcamento), FLimites(ALimites),
-      FNumCaixotes(static_cast<std::size_t>(ANumCaixotes)), FCaixotes(FNumCaixotes) {}
+      FNumCaixotes(ATabuleiro.CaixotesIniciais().size()),
+      FCompactos(TCaixotesCompactos::CasasPossiveis(ATabuleiro), ATabuleiro.NumCasas(),
+                 static_cast<int>(FNumCaixotes)),
+      FCaixotes(FCompactos.BytesLinha()), FLinha(FCompactos.BytesLinha()) {}
 
 std::uint32_t TTabelaNos::Procurar(std::uint64_t AChave, const std::uint16_t* ACaixotes,
                                    std::uint16_t AJogador) const {
     if (FIndice.empty())
         return NoNenhum;
     const std::size_t Mascara = FIndice.size() - 1;
+    bool Codificada = false; // the row is made only for a position with the same key
     for (std::size_t I = AChave & Mascara;; I = (I + 1) & Mascara) {
         const std::uint64_t Entrada = FIndice[I];
         if (Entrada == 0)
             return NoNenhum;
         const auto Indice = static_cast<std::uint32_t>(Entrada) - 1;
-        if ((Entrada >> 32) == (AChave >> 32) && FNos[Indice].Chave == AChave &&
-            Iguais(Indice, ACaixotes, AJogador))
+        if ((Entrada >> 32) != (AChave >> 32) || FNos[Indice].Chave != AChave)
+            continue;
+        if (!Codificada) {
+            FCompactos.Codificar(ACaixotes, FLinha.data());
+            Codificada = true;
+        }
+        if (Iguais(Indice, FLinha.data(), AJogador))
             return Indice;
     }
 }
@@ -32,15 +42,17 @@ std::uint32_t TTabelaNos::Acrescentar(const TNo& ANo, const std::uint16_t* ACaix
         return NoNenhum;
     const auto Indice = static_cast<std::uint32_t>(FNos.size());
     FNos.push_back(ANo);
-    FCaixotes.push_back(ACaixotes);
+    FCompactos.Codificar(ACaixotes, FLinha.data());
+    FCaixotes.push_back(FLinha.data());
     Indexar(FIndice, ANo.Chave, Indice);
     return Indice;
 }
 
-bool TTabelaNos::Iguais(std::uint32_t AIndice, const std::uint16_t* ACaixotes,
+bool TTabelaNos::Iguais(std::uint32_t AIndice, const std::uint8_t* ALinha,
                         std::uint16_t AJogador) const {
+    const std::uint8_t* Guardada = FCaixotes.Linha(AIndice);
     return FNos[AIndice].Jogador == AJogador &&
-           std::equal(ACaixotes, ACaixotes + FNumCaixotes, Caixotes(AIndice));
+           std::equal(ALinha, ALinha + FCompactos.BytesLinha(), Guardada);
 }
 
 // The new index is built beside the old one, which stays in use if the limits

@@ -2,14 +2,17 @@
 // transposition table that finds a position again from its Zobrist key.
 //
 // A position is its sorted crate squares plus one keeper square. Crates live in
-// one flat pool, a fixed number per position, so that a node costs a few dozen
-// bytes and no allocation of its own.
+// one flat pool, a fixed number of bytes per position in the board's most
+// compact form (TCaixotesCompactos), so that a node costs a few dozen bytes and
+// no allocation of its own.
 #pragma once
 
 #include "TAlocadorGrande.h"
+#include "TCaixotesCompactos.h"
 #include "TLimitesBusca.h"
 #include "TLinhasBlocos.h"
 #include "TOrcamentoMemoria.h"
+#include "TTabuleiroSolver.h"
 #include "TVectorBlocos.h"
 
 #include <cstdint>
@@ -50,7 +53,8 @@ public:
     // ALimites, when given, is looked at while the index is rebuilt larger, which
     // takes seconds for tens of millions of positions; a rebuild they cut short is
     // dropped, the table stays as it was, and Cortada() says why it refused.
-    TTabelaNos(TOrcamentoMemoria& AOrcamento, int ANumCaixotes, TLimitesBusca* ALimites = nullptr);
+    TTabelaNos(TOrcamentoMemoria& AOrcamento, const TTabuleiroSolver& ATabuleiro,
+               TLimitesBusca* ALimites = nullptr);
 
     std::uint32_t Procurar(std::uint64_t AChave, const std::uint16_t* ACaixotes,
                            std::uint16_t AJogador) const;
@@ -59,14 +63,17 @@ public:
 
     TNo& No(std::uint32_t AIndice) { return FNos[AIndice]; }
     const TNo& No(std::uint32_t AIndice) const { return FNos[AIndice]; }
-    const std::uint16_t* Caixotes(std::uint32_t AIndice) const { return FCaixotes.Linha(AIndice); }
+    // The crate squares of a position, sorted, into ACaixotes.
+    template <class T> void Caixotes(std::uint32_t AIndice, std::vector<T>& ACaixotes) const {
+        ACaixotes.resize(FNumCaixotes);
+        FCompactos.Descodificar(FCaixotes.Linha(AIndice), ACaixotes.data());
+    }
     std::size_t Tamanho() const { return FNos.size(); }
     // The last refusal of Acrescentar came from the limits, not from the memory bound.
     bool Cortada() const { return FCortada; }
 
 private:
-    bool Iguais(std::uint32_t AIndice, const std::uint16_t* ACaixotes,
-                std::uint16_t AJogador) const;
+    bool Iguais(std::uint32_t AIndice, const std::uint8_t* ALinha, std::uint16_t AJogador) const;
     bool AlargarIndice();
     static void Indexar(TVectorGrande<std::uint64_t>& AIndice, std::uint64_t AChave,
                         std::uint32_t ANo);
@@ -75,8 +82,10 @@ private:
     TLimitesBusca* FLimites;
     bool FCortada = false;
     std::size_t FNumCaixotes;
+    TCaixotesCompactos FCompactos;
     TVectorBlocos<TNo> FNos;
-    TLinhasBlocos<std::uint16_t> FCaixotes; // a row of sorted crate squares per position
+    TLinhasBlocos<std::uint8_t> FCaixotes; // a row of crates per position, as FCompactos keeps it
+    mutable std::vector<std::uint8_t> FLinha; // scratch: the row looked up or added
     // Open addressing, kept at most half full. A slot holds the node index + 1 in
     // its low half, 0 for empty, and the high half of the node's key, so that a
     // probe rejects other positions without a trip to the node itself.
