@@ -14,9 +14,9 @@ std::uint32_t TTabelaNos::Procurar(std::uint64_t AChave, const std::uint16_t* AC
                                    std::uint16_t AJogador) const {
     if (FIndice.empty())
         return NoNenhum;
-    const std::size_t Mascara = FIndice.size() - 1;
+    const std::size_t Tamanho = FIndice.size();
     bool Codificada = false; // the row is made only for a position with the same key
-    for (std::size_t I = AChave & Mascara;; I = (I + 1) & Mascara) {
+    for (std::size_t I = Casa(AChave, Tamanho);; I = I + 1 == Tamanho ? 0 : I + 1) {
         const std::uint64_t Entrada = FIndice[I];
         if (Entrada == 0)
             return NoNenhum;
@@ -35,7 +35,14 @@ std::uint32_t TTabelaNos::Procurar(std::uint64_t AChave, const std::uint16_t* AC
 std::uint32_t TTabelaNos::Acrescentar(const TNo& ANo, const std::uint16_t* ACaixotes) {
     if (FNos.size() >= NoNenhum - 1)
         return NoNenhum;
-    if ((FNos.size() + 1) * 2 > FIndice.size() && !AlargarIndice())
+    if (FIndexados != NoNenhum) {
+        FCortada = true;
+        return NoNenhum;
+    }
+    // At most three quarters full: linear probing still finds a free slot within
+    // a cache line or two, and growing by halves the slots take 13 bytes a
+    // position on average, where at most half full and doubling they took 21.
+    if ((FNos.size() + 1) * 4 > FIndice.size() * 3 && !AlargarIndice())
         return NoNenhum;
     if (!FOrcamento.Garantir(FNos, FNos.size() + 1) ||
         !FOrcamento.Garantir(FCaixotes, FCaixotes.size() + 1))
@@ -59,14 +66,28 @@ bool TTabelaNos::Iguais(std::uint32_t AIndice, const std::uint8_t* ALinha,
 // cut the rebuild short; both are counted while both are alive. It is cleared a
 // piece at a time too: the first touch of memory the process never used can be
 // slow on a loaded machine, and a large index is hundreds of megabytes.
+//
+// Near the memory bound there may be no room for both: the old one then goes
+// first and the new one is made from the positions' keys alone, so that the
+// growth asks for only the slots it adds. A cut there leaves the index without
+// the positions after the cut, and the table takes no more.
 bool TTabelaNos::AlargarIndice() {
-    const std::size_t Tamanho = std::max<std::size_t>(FIndice.size() * 2, 1024);
+    const std::size_t Tamanho = std::max<std::size_t>(FIndice.size() + FIndice.size() / 2, 1024);
     const std::size_t BytesNovos = Tamanho * sizeof(std::uint64_t);
-    if (!FOrcamento.Reservar(BytesNovos))
+    const std::size_t BytesVelhos = FIndice.size() * sizeof(std::uint64_t);
+    const bool Lado = FOrcamento.Reservar(BytesNovos);
+    if (!Lado && (BytesVelhos == 0 || !FOrcamento.Reservar(BytesNovos - BytesVelhos)))
         return false;
     TVectorGrande<std::uint64_t> Novo;
-    const auto Cortar = [&] {
+    if (!Lado)
+        TVectorGrande<std::uint64_t>().swap(FIndice);
+    const auto Cortar = [&](std::uint32_t AIndexados) {
         FCortada = true;
+        if (!Lado) {
+            FIndice.swap(Novo);
+            FIndexados = AIndexados;
+            return false;
+        }
         Novo = {};
         FOrcamento.Libertar(BytesNovos);
         return false;
@@ -74,25 +95,35 @@ bool TTabelaNos::AlargarIndice() {
     constexpr std::size_t Pedaco = std::size_t{1} << 18;
     Novo.reserve(Tamanho);
     while (Novo.size() < Tamanho) {
-        if (!Novo.empty() && FLimites != nullptr && FLimites->Parar())
-            return Cortar();
+        if (!Novo.empty() && FLimites != nullptr && FLimites->Parar()) {
+            Novo.resize(Tamanho, 0);
+            return Cortar(0);
+        }
         Novo.resize(std::min(Tamanho, Novo.size() + Pedaco), 0);
     }
     for (std::uint32_t I = 0; I < FNos.size(); ++I) {
         if ((I & 0xFFFF) == 0xFFFF && FLimites != nullptr && FLimites->Parar())
-            return Cortar();
+            return Cortar(I);
         Indexar(Novo, FNos[I].Chave, I);
     }
-    FOrcamento.Libertar(FIndice.size() * sizeof(std::uint64_t));
+    if (Lado)
+        FOrcamento.Libertar(BytesVelhos);
     FIndice.swap(Novo);
     return true;
 }
 
+// Any size of index, not just powers of two, so that it grows by halves: the
+// home slot scales the key's low half to the size (its high half is kept in
+// the slot and must stay free of the slot's place).
+std::size_t TTabelaNos::Casa(std::uint64_t AChave, std::size_t ATamanho) {
+    return static_cast<std::size_t>(((AChave & 0xFFFFFFFFULL) * ATamanho) >> 32);
+}
+
 void TTabelaNos::Indexar(TVectorGrande<std::uint64_t>& AIndice, std::uint64_t AChave,
                          std::uint32_t ANo) {
-    const std::size_t Mascara = AIndice.size() - 1;
-    std::size_t I = AChave & Mascara;
+    const std::size_t Tamanho = AIndice.size();
+    std::size_t I = Casa(AChave, Tamanho);
     while (AIndice[I] != 0)
-        I = (I + 1) & Mascara;
+        I = I + 1 == Tamanho ? 0 : I + 1;
     AIndice[I] = (AChave & 0xFFFFFFFF00000000ULL) | (ANo + 1u);
 }

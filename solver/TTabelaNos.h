@@ -75,6 +75,7 @@ public:
 private:
     bool Iguais(std::uint32_t AIndice, const std::uint8_t* ALinha, std::uint16_t AJogador) const;
     bool AlargarIndice();
+    static std::size_t Casa(std::uint64_t AChave, std::size_t ATamanho);
     static void Indexar(TVectorGrande<std::uint64_t>& AIndice, std::uint64_t AChave,
                         std::uint32_t ANo);
 
@@ -86,8 +87,11 @@ private:
     TVectorBlocos<TNo> FNos;
     TLinhasBlocos<std::uint8_t> FCaixotes; // a row of crates per position, as FCompactos keeps it
     mutable std::vector<std::uint8_t> FLinha; // scratch: the row looked up or added
-    // Open addressing, kept at most half full. A slot holds the node index + 1 in
+    // Open addressing, kept at most three quarters full. A slot holds the node index + 1 in
     // its low half, 0 for empty, and the high half of the node's key, so that a
     // probe rejects other positions without a trip to the node itself.
     TVectorGrande<std::uint64_t> FIndice;
+    // The positions indexed when a rebuild without the old index was cut short;
+    // NoNenhum while the index holds every position.
+    std::uint32_t FIndexados = NoNenhum;
 };
