@@ -476,6 +476,6 @@ bool TBusca::Interrompida() {
 void TBusca::GuardarCaminho(std::uint32_t AFinal) {
     FEmpurroes.clear();
     for (std::uint32_t I = AFinal; FTabela.No(I).Pai != NoNenhum; I = FTabela.No(I).Pai)
-        FEmpurroes.emplace_back(FTabela.No(I).CaixoteDe, FTabela.No(I).Direcao);
+        FEmpurroes.emplace_back(FTabela.No(I).CaixoteDe, int{FTabela.No(I).Direcao});
     std::reverse(FEmpurroes.begin(), FEmpurroes.end());
 }

@@ -10,7 +10,7 @@ bool MaisTarde(std::uint64_t AA, std::uint64_t AB) {
 
 // The top of the heap gets a new key and sinks to its place: one pass instead of
 // a pop and a push. A smaller key stays on top, as it must.
-void MudarTopo(TVectorBlocos<std::uint64_t>& AMonte, std::uint64_t AChave) {
+template <class V> void MudarTopo(V& AMonte, std::uint64_t AChave) {
     const std::size_t N = AMonte.size();
     const std::uint64_t Topo = AChave;
     std::size_t I = 0;
@@ -38,8 +38,7 @@ std::size_t ParteDasMacros(std::size_t AMaxBytes) {
 TFessBusca::TFessBusca(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& AOpcoes,
                        const TLimitesBusca& ALimites, TOrcamentoMemoria* APartilhado)
     : FTabuleiro(ATabuleiro), FOpcoes(AOpcoes), FLimites(ALimites),
-      FOrcamento(AOpcoes.MaxBytes, APartilhado),
-      FTabela(FOrcamento, ATabuleiro, &FLimites),
+      FOrcamento(AOpcoes.MaxBytes, APartilhado), FTabela(FOrcamento, ATabuleiro, &FLimites),
       FEmparelhamento(ATabuleiro, &FLimites), FCongelamento(ATabuleiro),
       FOrdem(ATabuleiro, &FLimites, true), FCurral(ATabuleiro),
       FImpasse(ATabuleiro, TImpasseCurral::Orcamento, &FLimites),

@@ -19,6 +19,9 @@
 #include <utility>
 #include <vector>
 
+// 28 bytes, not 32: a table holds tens of millions of them, and a key that
+// straddles four-byte words costs nothing here.
+#pragma pack(push, 4)
 struct TNo {
     std::uint64_t Chave;      // Zobrist key of crates and keeper
     std::uint32_t Pai;        // node this one was pushed from
@@ -29,9 +32,11 @@ struct TNo {
     std::uint16_t Limite;     // lower bound on the pushes still needed
     std::uint16_t Arrumados;  // targets filled in the planned order, without a gap
     std::uint8_t Presos;      // crates held where they stand (TCaixotesPresos), when asked
-    std::uint8_t Direcao;     // direction of the last push
-    std::uint8_t Fechado;     // already expanded
+    std::uint8_t Direcao : 2; // direction of the last push
+    std::uint8_t Fechado : 1; // already expanded
 };
+#pragma pack(pop)
+static_assert(sizeof(TNo) == 28);
 
 inline constexpr std::uint32_t NoNenhum = 0xFFFFFFFF;
 

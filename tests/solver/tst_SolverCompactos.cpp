@@ -1,7 +1,8 @@
 // The tables keep a position's crates in the board's most compact form; what is
 // read back must be the very row that was put in, sorted as it was, in every form
 // and at the edges where the form changes (256 squares and one more, no crates,
-// a crate on every square but one).
+// a crate on every square but one). Near the memory bound the table's index
+// grows without its old self beside it: every position must still be found.
 
 #include "TCaixotesCompactos.h"
 #include "TOrcamentoMemoria.h"
@@ -19,6 +20,7 @@ private slots:
     void LinhasDeVolta_data();
     void LinhasDeVolta();
     void CaixoteMortoNaTabela();
+    void TabelaPertoDoLimite();
 };
 
 void TTesteSolverCompactos::LinhasDeVolta_data() {
@@ -111,6 +113,48 @@ void TTesteSolverCompactos::CaixoteMortoNaTabela() {
     QVERIFY(std::equal(Lidos.begin(), Lidos.end(), Caixotes.begin(), Caixotes.end()));
     Tabela.Caixotes(Primeiro + 1, Lidos);
     QVERIFY(std::equal(Lidos.begin(), Lidos.end(), Outra.begin(), Outra.end()));
+}
+
+// Random positions until the bound refuses one; the index has grown a dozen
+// times by then, the last ones with no room for the old index beside the new.
+void TTesteSolverCompactos::TabelaPertoDoLimite() {
+    std::vector<std::string> Nivel(12, "#" + std::string(22, ' ') + "#");
+    Nivel.front() = Nivel.back() = std::string(24, '#');
+    Nivel[5][3] = '@';
+    for (int K = 0; K < 12; ++K) {
+        Nivel[2 + K % 8][4 + K] = '$';
+        Nivel[9 - K % 6][6 + K] = '.';
+    }
+    TTabuleiroSolver Tabuleiro;
+    Tabuleiro.Carregar(Nivel);
+    const std::vector<TCasa> Possiveis = TCaixotesCompactos::CasasPossiveis(Tabuleiro);
+    const std::size_t Limite = std::size_t{6} << 20;
+    TOrcamentoMemoria Orcamento(Limite);
+    TTabelaNos Tabela(Orcamento, Tabuleiro);
+    std::mt19937_64 Gerador(7);
+    std::vector<std::vector<std::uint16_t>> Linhas;
+    std::vector<TNo> Nos;
+    for (;;) {
+        std::vector<TCasa> Baralho = Possiveis;
+        std::shuffle(Baralho.begin(), Baralho.end(), Gerador);
+        std::vector<std::uint16_t> Linha(Baralho.begin(), Baralho.begin() + 12);
+        std::sort(Linha.begin(), Linha.end());
+        TNo No{};
+        No.Chave = Gerador();
+        No.Jogador = Linha[0];
+        const std::uint32_t Indice = Tabela.Acrescentar(No, Linha.data());
+        if (Indice == NoNenhum)
+            break;
+        QCOMPARE(Indice, static_cast<std::uint32_t>(Nos.size()));
+        Linhas.push_back(std::move(Linha));
+        Nos.push_back(No);
+    }
+    QVERIFY(Nos.size() > 50'000);
+    QVERIFY(Orcamento.Pico() <= Limite);
+    for (std::size_t I = 0; I < Nos.size(); ++I)
+        if (Tabela.Procurar(Nos[I].Chave, Linhas[I].data(), Nos[I].Jogador) != I)
+            QFAIL(qPrintable(QStringLiteral("posição %1 perdida").arg(I)));
+    QCOMPARE(Tabela.Procurar(Nos[0].Chave ^ 1, Linhas[0].data(), Nos[0].Jogador), NoNenhum);
 }
 
 QTEST_GUILESS_MAIN(TTesteSolverCompactos)
