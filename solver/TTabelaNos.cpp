@@ -83,22 +83,22 @@ bool TTabelaNos::AlargarIndice() {
         TVectorGrande<std::uint64_t>().swap(FIndice);
     const auto Cortar = [&](std::uint32_t AIndexados) {
         FCortada = true;
-        if (!Lado) {
+        if (Lado) {
+            Novo = {};
+            FOrcamento.Libertar(BytesNovos);
+        } else {
+            // No old index to go back to: the part made so far (its size is
+            // what its slots are found by) serves the look-ups that remain.
             FIndice.swap(Novo);
             FIndexados = AIndexados;
-            return false;
         }
-        Novo = {};
-        FOrcamento.Libertar(BytesNovos);
         return false;
     };
     constexpr std::size_t Pedaco = std::size_t{1} << 18;
     Novo.reserve(Tamanho);
     while (Novo.size() < Tamanho) {
-        if (!Novo.empty() && FLimites != nullptr && FLimites->Parar()) {
-            Novo.resize(Tamanho, 0);
+        if (!Novo.empty() && FLimites != nullptr && FLimites->Parar())
             return Cortar(0);
-        }
         Novo.resize(std::min(Tamanho, Novo.size() + Pedaco), 0);
     }
     for (std::uint32_t I = 0; I < FNos.size(); ++I) {
@@ -113,8 +113,9 @@ bool TTabelaNos::AlargarIndice() {
 }
 
 // Any size of index, not just powers of two, so that it grows by halves: the
-// home slot scales the key's low half to the size (its high half is kept in
-// the slot and must stay free of the slot's place).
+// home slot scales the key's low half to the size. The high half, which the
+// slot keeps, must play no part in choosing it, or it would tell apart fewer
+// of the positions that meet there.
 std::size_t TTabelaNos::Casa(std::uint64_t AChave, std::size_t ATamanho) {
     return static_cast<std::size_t>(((AChave & 0xFFFFFFFFULL) * ATamanho) >> 32);
 }

@@ -57,7 +57,11 @@ class TTabelaNos {
 public:
     // ALimites, when given, is looked at while the index is rebuilt larger, which
     // takes seconds for tens of millions of positions; a rebuild they cut short is
-    // dropped, the table stays as it was, and Cortada() says why it refused.
+    // dropped, the table stays as it was, and Cortada() says why it refused. Near
+    // the memory bound the old index is gone by then: the table then takes no
+    // more positions, and Procurar may miss those it holds beyond the cut.
+    //
+    // One thread at a time: a look-up writes the row it looks for into scratch.
     TTabelaNos(TOrcamentoMemoria& AOrcamento, const TTabuleiroSolver& ATabuleiro,
                TLimitesBusca* ALimites = nullptr);
 
