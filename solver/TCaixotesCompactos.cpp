@@ -1,6 +1,5 @@
 #include "TCaixotesCompactos.h"
 
-#include <algorithm>
 #include <cstring>
 
 TCaixotesCompactos::TCaixotesCompactos(const std::vector<TCasa>& ACasas, int ANumCasas,
@@ -27,12 +26,13 @@ TCaixotesCompactos::TCaixotesCompactos(const std::vector<TCasa>& ACasas, int ANu
 }
 
 std::vector<TCasa> TCaixotesCompactos::CasasPossiveis(const TTabuleiroSolver& ATabuleiro) {
-    const auto& Inicio = ATabuleiro.CaixotesIniciais();
+    std::vector<std::uint8_t> Inicio(static_cast<std::size_t>(ATabuleiro.NumCasas()), 0);
+    for (const TCasa Casa : ATabuleiro.CaixotesIniciais())
+        Inicio[static_cast<std::size_t>(Casa)] = 1;
     std::vector<TCasa> Casas;
     for (TCasa Casa = 0; Casa < ATabuleiro.NumCasas(); ++Casa)
         if (!ATabuleiro.Parede(Casa) &&
-            (!ATabuleiro.Morta(Casa) ||
-             std::find(Inicio.begin(), Inicio.end(), Casa) != Inicio.end()))
+            (!ATabuleiro.Morta(Casa) || Inicio[static_cast<std::size_t>(Casa)] != 0))
             Casas.push_back(Casa);
     return Casas;
 }
