@@ -25,10 +25,9 @@ TBusca::TBusca(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& AOpcoes,
                const TLimitesBusca& ALimites, TOrcamentoMemoria* APartilhado)
     : FTabuleiro(ATabuleiro), FOpcoes(AOpcoes), FLimites(ALimites),
       FOtimo(AOpcoes.Modo == TModoSolver::msOtimo), FOrcamento(AOpcoes.MaxBytes, APartilhado),
-      FTabela(FOrcamento, ATabuleiro, &FLimites),
-      FEmparelhamento(ATabuleiro, &FLimites), FCongelamento(ATabuleiro),
-      FOrdem(ATabuleiro, &FLimites), FCurral(ATabuleiro), FPresos(ATabuleiro),
-      FImpasse(ATabuleiro, TImpasseCurral::Orcamento, &FLimites) {
+      FTabela(FOrcamento, ATabuleiro, &FLimites), FEmparelhamento(ATabuleiro, &FLimites),
+      FCongelamento(ATabuleiro), FOrdem(ATabuleiro, &FLimites), FCurral(ATabuleiro),
+      FPresos(ATabuleiro), FImpasse(ATabuleiro, TImpasseCurral::Orcamento, &FLimites) {
     // The small corral searches and their remembered verdicts live inside the
     // memory bound: a sixteenth of it, at most 16 MiB; 256 KiB of it for the
     // positions of one small search. Too small a bound goes without them.

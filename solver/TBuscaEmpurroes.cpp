@@ -16,8 +16,7 @@ TBuscaEmpurroes::TBuscaEmpurroes(const TTabuleiroSolver& ATabuleiro, TOrcamentoM
                                  TLimitesBusca& ALimites, TImpasseCurral* AImpasse,
                                  const TDistanciasLados* ALados)
     : FTabuleiro(ATabuleiro), FOrcamento(AOrcamento), FLimites(ALimites), FImpasse(AImpasse),
-      FLados(ALados),
-      FTabela(AOrcamento, ATabuleiro, &ALimites),
+      FLados(ALados), FTabela(AOrcamento, ATabuleiro, &ALimites),
       FEmparelhamento(ATabuleiro, &ALimites), FCongelamento(ATabuleiro), FCurral(ATabuleiro),
       FOrdem(ATabuleiro, &ALimites), FRegiao(ATabuleiro),
       FChaves(static_cast<std::size_t>(ATabuleiro.NumCasas())) {

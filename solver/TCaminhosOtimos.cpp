@@ -13,8 +13,7 @@ TCaminhosOtimos::TCaminhosOtimos(const TTabuleiroSolver& ATabuleiro, TOrcamentoM
                                  TLimitesBusca& ALimites, TImpasseCurral* AImpasse,
                                  const TDistanciasLados* ALados)
     : FTabuleiro(ATabuleiro), FOrcamento(AOrcamento), FLimites(ALimites), FImpasse(AImpasse),
-      FLados(ALados),
-      FTabela(AOrcamento, ATabuleiro, &ALimites),
+      FLados(ALados), FTabela(AOrcamento, ATabuleiro, &ALimites),
       FEmparelhamento(ATabuleiro, &ALimites), FCongelamento(ATabuleiro), FCurral(ATabuleiro),
       FRegiao(ATabuleiro), FChaves(static_cast<std::size_t>(ATabuleiro.NumCasas())) {
     if (ALados != nullptr)
@@ -110,7 +109,7 @@ void TCaminhosOtimos::Expandir(std::uint32_t AIndice) {
     const TCasa Jogador = No.Jogador;
     if (!FFontes.empty() && !Cortado(No.Empurroes, No.Limite, FFontes[0].first)) {
         FRegiao.Explorar(Jogador, FOcupada);
-            CodificarCaixotes(FLados, FCaixotes, Jogador, FCodigos);
+        CodificarCaixotes(FLados, FCaixotes, Jogador, FCodigos);
         FEmparelhamento.Preparar(FCodigos.data(), static_cast<int>(FCodigos.size()));
         if (!Perdida(Jogador)) {
             const int N = static_cast<int>(FCaixotes.size());
