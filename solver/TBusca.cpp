@@ -27,10 +27,9 @@ TBusca::TBusca(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& AOpcoes,
                const TLimitesBusca& ALimites, TOrcamentoMemoria* APartilhado)
     : FTabuleiro(ATabuleiro), FOpcoes(AOpcoes), FLimites(ALimites),
       FOtimo(AOpcoes.Modo == TModoSolver::msOtimo), FOrcamento(AOpcoes.MaxBytes, APartilhado),
-      FTabela(FOrcamento, static_cast<int>(ATabuleiro.CaixotesIniciais().size()), &FLimites),
-      FEmparelhamento(ATabuleiro, &FLimites), FCongelamento(ATabuleiro),
-      FOrdem(ATabuleiro, &FLimites), FCurral(ATabuleiro), FPresos(ATabuleiro),
-      FImpasse(ATabuleiro, TImpasseCurral::Orcamento, &FLimites) {
+      FTabela(FOrcamento, ATabuleiro, &FLimites), FEmparelhamento(ATabuleiro, &FLimites),
+      FCongelamento(ATabuleiro), FOrdem(ATabuleiro, &FLimites), FCurral(ATabuleiro),
+      FPresos(ATabuleiro), FImpasse(ATabuleiro, TImpasseCurral::Orcamento, &FLimites) {
     // The small corral searches and their remembered verdicts live inside the
     // memory bound: a sixteenth of it, at most 16 MiB; 256 KiB of it for the
     // positions of one small search. Too small a bound goes without them.
@@ -178,8 +177,7 @@ bool TBusca::CriarRaiz() {
 
 bool TBusca::Expandir(std::uint32_t AIndice) {
     const TNo No = FTabela.No(AIndice);
-    const std::uint16_t* Caixotes = FTabela.Caixotes(AIndice);
-    FCaixotes.assign(Caixotes, Caixotes + FTabuleiro.CaixotesIniciais().size());
+    FTabela.Caixotes(AIndice, FCaixotes);
     for (const TCasa Casa : FCaixotes)
         FOcupada[Casa] = 1;
     // The fast mode's depth-first search marks the region as it goes: its walk
@@ -515,6 +513,6 @@ bool TBusca::Interrompida() {
 void TBusca::GuardarCaminho(std::uint32_t AFinal) {
     FEmpurroes.clear();
     for (std::uint32_t I = AFinal; FTabela.No(I).Pai != NoNenhum; I = FTabela.No(I).Pai)
-        FEmpurroes.emplace_back(FTabela.No(I).CaixoteDe, FTabela.No(I).Direcao);
+        FEmpurroes.emplace_back(FTabela.No(I).CaixoteDe, int{FTabela.No(I).Direcao});
     std::reverse(FEmpurroes.begin(), FEmpurroes.end());
 }

@@ -68,10 +68,13 @@ public:
     std::size_t SoltarOrcamento() { return FOrcamento.Soltar(); }
 
 private:
+    // 12 bytes, not 16: the open list holds about half of the positions.
+#pragma pack(push, 4)
     struct TAberto {
         std::uint64_t Prioridade;
         std::uint32_t No;
     };
+#pragma pack(pop)
 
     bool CriarRaiz();
     bool Expandir(std::uint32_t AIndice);

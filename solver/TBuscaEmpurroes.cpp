@@ -16,8 +16,7 @@ TBuscaEmpurroes::TBuscaEmpurroes(const TTabuleiroSolver& ATabuleiro, TOrcamentoM
                                  TLimitesBusca& ALimites, TImpasseCurral* AImpasse,
                                  const TDistanciasLados* ALados)
     : FTabuleiro(ATabuleiro), FOrcamento(AOrcamento), FLimites(ALimites), FImpasse(AImpasse),
-      FLados(ALados),
-      FTabela(AOrcamento, static_cast<int>(ATabuleiro.CaixotesIniciais().size()), &ALimites),
+      FLados(ALados), FTabela(AOrcamento, ATabuleiro, &ALimites),
       FEmparelhamento(ATabuleiro, &ALimites), FCongelamento(ATabuleiro), FCurral(ATabuleiro),
       FOrdem(ATabuleiro, &ALimites), FRegiao(ATabuleiro),
       FChaves(static_cast<std::size_t>(ATabuleiro.NumCasas())) {
@@ -107,8 +106,7 @@ void TBuscaEmpurroes::Descarregar() {
 }
 
 void TBuscaEmpurroes::Expandir(std::uint32_t AIndice) {
-    const std::uint16_t* Caixotes = FTabela.Caixotes(AIndice);
-    FCaixotes.assign(Caixotes, Caixotes + FTabuleiro.CaixotesIniciais().size());
+    FTabela.Caixotes(AIndice, FCaixotes);
     for (const TCasa Casa : FCaixotes)
         FOcupada[Casa] = 1;
     const TCasa Jogador = FTabela.No(AIndice).Jogador;
@@ -246,6 +244,6 @@ bool TBuscaEmpurroes::DeveParar() {
 void TBuscaEmpurroes::GuardarCaminho(std::uint32_t AFinal) {
     FEmpurroes.clear();
     for (std::uint32_t I = AFinal; FTabela.No(I).Pai != NoNenhum; I = FTabela.No(I).Pai)
-        FEmpurroes.emplace_back(FTabela.No(I).CaixoteDe, FTabela.No(I).Direcao);
+        FEmpurroes.emplace_back(FTabela.No(I).CaixoteDe, int{FTabela.No(I).Direcao});
     std::reverse(FEmpurroes.begin(), FEmpurroes.end());
 }

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 
 TBuscaReversa::TBuscaReversa(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& AOpcoes,
                              const TLimitesBusca& ALimites, TOrcamentoMemoria* APartilhado)
     : FTabuleiro(ATabuleiro), FLimites(ALimites), FAplicavel(Aplicavel(ATabuleiro)),
-      FOrcamento(AOpcoes.MaxBytes, APartilhado),
-      FTabela(FOrcamento, static_cast<int>(ATabuleiro.CaixotesIniciais().size()), &FLimites),
+      FOrcamento(AOpcoes.MaxBytes, APartilhado), FTabela(FOrcamento, ATabuleiro, &FLimites),
       FEmparelhamento(ATabuleiro, &FLimites) {
     if (!FAplicavel)
         return;
@@ -127,8 +127,7 @@ bool TBuscaReversa::CriarRaizes() {
 
 bool TBuscaReversa::Expandir(std::uint32_t AIndice) {
     const TNo No = FTabela.No(AIndice);
-    const std::uint16_t* Caixotes = FTabela.Caixotes(AIndice);
-    FCaixotes.assign(Caixotes, Caixotes + FTabuleiro.CaixotesIniciais().size());
+    FTabela.Caixotes(AIndice, FCaixotes);
     for (const TCasa Casa : FCaixotes)
         FOcupada[Casa] = 1;
     // The keeper's region and its cut squares, so that a child's region needs no
@@ -214,17 +213,15 @@ bool TBuscaReversa::Abrir(std::uint32_t AIndice) {
     // Lowest bound, weighted as in the push search, then the newest among equals.
     const TNo& No = FTabela.No(AIndice);
     const std::uint64_t Custo = 2u * No.Limite + No.Empurroes;
-    FAbertos.push_back({(Custo << 32) | (0xFFFFFFFFu - AIndice), AIndice});
-    std::push_heap(FAbertos.begin(), FAbertos.end(),
-                   [](const TAberto& A, const TAberto& B) { return A.Prioridade > B.Prioridade; });
+    FAbertos.push_back((Custo << 32) | (0xFFFFFFFFu - AIndice));
+    std::push_heap(FAbertos.begin(), FAbertos.end(), std::greater<>());
     return true;
 }
 
 // The best open position, or NoNenhum when the one taken was already expanded.
 std::uint32_t TBuscaReversa::Tirar() {
-    std::pop_heap(FAbertos.begin(), FAbertos.end(),
-                  [](const TAberto& A, const TAberto& B) { return A.Prioridade > B.Prioridade; });
-    const std::uint32_t Indice = FAbertos.back().No;
+    std::pop_heap(FAbertos.begin(), FAbertos.end(), std::greater<>());
+    const std::uint32_t Indice = 0xFFFFFFFFu - static_cast<std::uint32_t>(FAbertos.back());
     FAbertos.pop_back();
     TNo& No = FTabela.No(Indice);
     if (No.Fechado)

@@ -73,11 +73,6 @@ public:
     std::size_t Tamanho() const { return FTabela.Tamanho(); }
 
 private:
-    struct TAberto {
-        std::uint64_t Prioridade;
-        std::uint32_t No;
-    };
-
     bool CriarRaizes();
     bool Expandir(std::uint32_t AIndice);
     void GerarFilho(std::uint32_t APai, int ACaixote, int ADirecao);
@@ -99,7 +94,9 @@ private:
     TTabelaNos FTabela;
     std::unique_ptr<TDistanciasInicio> FDistancias;
     TEmparelhamento FEmparelhamento;
-    TVectorBlocos<TAberto> FAbertos;
+    // Min-heap of the open positions' keys: the cost, then the index's
+    // complement, which is all an entry needs to name its position.
+    TVectorBlocos<std::uint64_t> FAbertos;
     TChavesZobrist FChaves{static_cast<std::size_t>(FTabuleiro.NumCasas())};
     const TTabelaNos* FOutra = nullptr;
     bool FComRaizes = false;

@@ -13,8 +13,7 @@ TCaminhosOtimos::TCaminhosOtimos(const TTabuleiroSolver& ATabuleiro, TOrcamentoM
                                  TLimitesBusca& ALimites, TImpasseCurral* AImpasse,
                                  const TDistanciasLados* ALados)
     : FTabuleiro(ATabuleiro), FOrcamento(AOrcamento), FLimites(ALimites), FImpasse(AImpasse),
-      FLados(ALados),
-      FTabela(AOrcamento, static_cast<int>(ATabuleiro.CaixotesIniciais().size()), &ALimites),
+      FLados(ALados), FTabela(AOrcamento, ATabuleiro, &ALimites),
       FEmparelhamento(ATabuleiro, &ALimites), FCongelamento(ATabuleiro), FCurral(ATabuleiro),
       FRegiao(ATabuleiro), FChaves(static_cast<std::size_t>(ATabuleiro.NumCasas())) {
     if (ALados != nullptr)
@@ -103,15 +102,14 @@ void TCaminhosOtimos::Descarregar() {
 
 void TCaminhosOtimos::Expandir(std::uint32_t AIndice) {
     const TNo& No = FTabela.No(AIndice);
-    const std::uint16_t* Caixotes = FTabela.Caixotes(AIndice);
-    FCaixotes.assign(Caixotes, Caixotes + FTabuleiro.CaixotesIniciais().size());
+    FTabela.Caixotes(AIndice, FCaixotes);
     for (const TCasa Casa : FCaixotes)
         FOcupada[Casa] = 1;
     Caminhar(AIndice);
     const TCasa Jogador = No.Jogador;
     if (!FFontes.empty() && !Cortado(No.Empurroes, No.Limite, FFontes[0].first)) {
         FRegiao.Explorar(Jogador, FOcupada);
-            CodificarCaixotes(FLados, FCaixotes, Jogador, FCodigos);
+        CodificarCaixotes(FLados, FCaixotes, Jogador, FCodigos);
         FEmparelhamento.Preparar(FCodigos.data(), static_cast<int>(FCodigos.size()));
         if (!Perdida(Jogador)) {
             const int N = static_cast<int>(FCaixotes.size());

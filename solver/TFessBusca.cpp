@@ -11,7 +11,7 @@ bool MaisTarde(std::uint64_t AA, std::uint64_t AB) {
 
 // The top of the heap gets a new key and sinks to its place: one pass instead of
 // a pop and a push. A smaller key stays on top, as it must.
-void MudarTopo(TVectorBlocos<std::uint64_t>& AMonte, std::uint64_t AChave) {
+template <class V> void MudarTopo(V& AMonte, std::uint64_t AChave) {
     const std::size_t N = AMonte.size();
     const std::uint64_t Topo = AChave;
     std::size_t I = 0;
@@ -39,8 +39,7 @@ std::size_t ParteDasMacros(std::size_t AMaxBytes) {
 TFessBusca::TFessBusca(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& AOpcoes,
                        const TLimitesBusca& ALimites, TOrcamentoMemoria* APartilhado)
     : FTabuleiro(ATabuleiro), FOpcoes(AOpcoes), FLimites(ALimites),
-      FOrcamento(AOpcoes.MaxBytes, APartilhado),
-      FTabela(FOrcamento, static_cast<int>(ATabuleiro.CaixotesIniciais().size()), &FLimites),
+      FOrcamento(AOpcoes.MaxBytes, APartilhado), FTabela(FOrcamento, ATabuleiro, &FLimites),
       FEmparelhamento(ATabuleiro, &FLimites), FCongelamento(ATabuleiro),
       FOrdem(ATabuleiro, &FLimites, true), FCurral(ATabuleiro),
       FImpasse(ATabuleiro, TImpasseCurral::Orcamento, &FLimites),
@@ -417,10 +416,9 @@ void TFessBusca::Juntar(std::uint32_t AIndice, int AQuentes) {
 
 void TFessBusca::AplicarMacro(std::uint32_t APai, const TMacroGuardada& AMacro) {
     const TNo Pai = FTabela.No(APai);
-    const std::uint16_t* Caixotes = FTabela.Caixotes(APai);
+    FTabela.Caixotes(APai, FFilhoCompacto);
     const int Caixote = AMacro.CaixotePeso & 0x7FFF;
-    const TCasa De = Caixotes[Caixote];
-    FFilhoCompacto.assign(Caixotes, Caixotes + FTabuleiro.CaixotesIniciais().size());
+    const TCasa De = FFilhoCompacto[Caixote];
     FFilhoCompacto[Caixote] = AMacro.Para;
     ReordenarMovido(FFilhoCompacto, Caixote);
     TNo Filho{};
@@ -503,8 +501,7 @@ bool TFessBusca::CurralPerdido(TCasa AJogador) {
 }
 
 void TFessBusca::Carregar(std::uint32_t AIndice) {
-    const std::uint16_t* Caixotes = FTabela.Caixotes(AIndice);
-    FCaixotes.assign(Caixotes, Caixotes + FTabuleiro.CaixotesIniciais().size());
+    FTabela.Caixotes(AIndice, FCaixotes);
     for (const TCasa Casa : FCaixotes)
         FOcupada[Casa] = 1;
     AlcancarJogador(FTabela.No(AIndice).Jogador);

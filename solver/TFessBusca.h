@@ -64,8 +64,11 @@ private:
     };
     struct TCelula {
         // Min-heap of the positions' keys, each of which ends in the position's
-        // index; in blocks, so that it never copies itself whole to grow.
-        TVectorBlocos<std::uint64_t> Monte;
+        // index; in blocks, so that it never copies itself whole to grow. The
+        // first holds 16: a crowded level has tens of thousands of cells, most
+        // of them with a few positions (mixed-3 44 under 2 million positions:
+        // 15,434 heaps of 1.7 million keys took 126 MB in first blocks of 1024).
+        TVectorBlocos<std::uint64_t, 4, 16> Monte;
     };
 
     bool CriarRaiz();

@@ -51,7 +51,8 @@ public:
     }
 
     // A store of blocks keeps the ones it has: only the new blocks count.
-    template <class T> bool Garantir(TVectorBlocos<T>& AVector, std::size_t ANecessarios) {
+    template <class T, unsigned B, unsigned D>
+    bool Garantir(TVectorBlocos<T, B, D>& AVector, std::size_t ANecessarios) {
         return GarantirBlocos(AVector, ANecessarios);
     }
     template <class T> bool Garantir(TLinhasBlocos<T>& ALinhas, std::size_t ANecessarias) {

@@ -1,7 +1,9 @@
 // A growing array kept in blocks that are never moved: growing it costs one more
 // block, not a copy of the whole next to the old, so a table near the memory bound
 // can still use what is left of it. The first blocks are small and each is twice
-// the one before, up to a largest size, so that a small search stays small.
+// the one before, up to a largest size, so that a small search stays small. A
+// store that is one of thousands (the feature-space search's heaps, one a cell)
+// starts smaller still.
 #pragma once
 
 #include "TAlocadorGrande.h"
@@ -14,7 +16,8 @@
 #include <utility>
 #include <vector>
 
-template <class T> class TVectorBlocos {
+template <class T, unsigned BitsPrimeiro = 10, unsigned Dobras = 20 - BitsPrimeiro>
+class TVectorBlocos {
     static_assert(std::is_trivially_copyable_v<T> && std::is_trivially_destructible_v<T>);
 
 public:
@@ -106,8 +109,7 @@ public:
     TIterador end() { return {this, FTamanho}; }
 
 private:
-    static constexpr unsigned BitsPrimeiro = 10; // 1024 elements
-    static constexpr unsigned Dobras = 10;       // the largest holds 2^20
+    // The first block holds 2^BitsPrimeiro elements, the largest 2^(BitsPrimeiro + Dobras).
     static constexpr std::size_t Primeiro = std::size_t{1} << BitsPrimeiro;
     static constexpr std::size_t Geometricos = Primeiro * ((std::size_t{1} << Dobras) - 1);
 
