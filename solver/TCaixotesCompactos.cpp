@@ -1,5 +1,6 @@
 #include "TCaixotesCompactos.h"
 
+#include <cassert>
 #include <cstring>
 
 TCaixotesCompactos::TCaixotesCompactos(const std::vector<TCasa>& ACasas, int ANumCasas,
@@ -37,6 +38,9 @@ std::vector<TCasa> TCaixotesCompactos::CasasPossiveis(const TTabuleiroSolver& AT
     return Casas;
 }
 
+// A crate on a square the table was not given would come back elsewhere: every
+// search prunes dead squares before it keeps a position, which the check holds
+// it to in the builds that test it.
 void TCaixotesCompactos::Codificar(const std::uint16_t* ACaixotes, std::uint8_t* ALinha) const {
     switch (FForma) {
     case TFormaCaixotes::fcCasas:
@@ -46,13 +50,16 @@ void TCaixotesCompactos::Codificar(const std::uint16_t* ACaixotes, std::uint8_t*
         }
         return;
     case TFormaCaixotes::fcIndices:
-        for (std::size_t K = 0; K < FNumCaixotes; ++K)
+        for (std::size_t K = 0; K < FNumCaixotes; ++K) {
+            assert(FCasas[FRanks[ACaixotes[K]]] == ACaixotes[K]);
             ALinha[K] = static_cast<std::uint8_t>(FRanks[ACaixotes[K]]);
+        }
         return;
     case TFormaCaixotes::fcBits:
         std::memset(ALinha, 0, FBytes);
         for (std::size_t K = 0; K < FNumCaixotes; ++K) {
             const unsigned Rank = FRanks[ACaixotes[K]];
+            assert(FCasas[Rank] == ACaixotes[K]);
             ALinha[Rank / 8] = static_cast<std::uint8_t>(ALinha[Rank / 8] | (1u << (Rank % 8)));
         }
         return;
