@@ -140,11 +140,6 @@ bool TBusca::CriarRaiz() {
         FOpcoes.CaixotesPresos = true;
         FOpcoes.PesoLimite = 1;
         FOpcoes.PesoOrdem = 0;
-        FCurralFilhos = FOpcoes.CurralFilhos;
-        FDesempate = FOpcoes.DesempateApinhado;
-        FPesados = FOpcoes.PresosPesados;
-        if (FOpcoes.OrcamentoImpasseApinhado > 0)
-            FImpasse.MudarOrcamento(FOpcoes.OrcamentoImpasseApinhado);
     }
     const int Arrumados = FOrdem.Arrumados(FOcupada);
     const int Presos = ContarPresos(FCaixotes);
@@ -310,28 +305,7 @@ void TBusca::GerarFilho(std::uint32_t APai, int ACaixote, int ADirecao) {
             return;
         }
     }
-    // Kept in the table, closed: the same position reached again costs no new look.
-    if (FCurralFilhos && FilhoPerdido(Casa, Para)) {
-        FTabela.No(Novo).Fechado = 1;
-        return;
-    }
     Abrir(Novo);
-}
-
-// The child's corrals as its own expansion would see them: a PI-corral without
-// pushes, or another corral that the small search proves lost.
-bool TBusca::FilhoPerdido(TCasa ACasa, TCasa APara) {
-    FOcupada[ACasa] = 0;
-    FOcupada[APara] = 1;
-    RegiaoNormalizada(ACasa);
-    bool Perdido =
-        FCurral.Restringir(FOcupada, FVisitaFilho, FMarcaFilho, FFilho, FRestritosFilho) &&
-        FRestritosFilho.empty();
-    if (!Perdido && FUsarImpasse)
-        Perdido = CurralPerdido(ACasa);
-    FOcupada[APara] = 0;
-    FOcupada[ACasa] = 1;
-    return Perdido;
 }
 
 bool TBusca::Abrir(std::uint32_t AIndice) {
@@ -359,11 +333,6 @@ std::uint64_t TBusca::Prioridade(const TNo& ANo, std::uint32_t AIndice) const {
         const auto PesoOrdem = static_cast<std::uint64_t>(FOpcoes.PesoOrdem);
         const std::uint64_t Custo = PesoLimite * (ANo.Limite + ANo.Presos) + ANo.Empurroes +
                                     PesoOrdem * (FOrdem.Tamanho() - ANo.Arrumados);
-        if (FDesempate) {
-            const std::uint64_t Falta = std::min<std::uint64_t>(ANo.Limite + ANo.Presos, 0xFFFF);
-            return (std::min<std::uint64_t>(Custo, 0xFFFF) << 48) | (Falta << 32) |
-                   (0xFFFFFFFFu - AIndice);
-        }
         return (Custo << 32) | (0xFFFFFFFFu - AIndice);
     }
     const std::uint64_t F = static_cast<std::uint64_t>(ANo.Empurroes) + ANo.Limite;
@@ -481,8 +450,6 @@ std::uint16_t TBusca::RegiaoNormalizada(TCasa ADe) {
 int TBusca::ContarPresos(const std::vector<TCasa>& ACaixotes) const {
     if (!FOpcoes.CaixotesPresos || FOtimo)
         return 0;
-    if (FPesados)
-        return std::min(FPresos.CustoTotal(ACaixotes, FOcupada), 0xFF);
     return std::min(FPresos.Quantos(ACaixotes, FOcupada), 0xFF);
 }
 

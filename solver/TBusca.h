@@ -78,7 +78,6 @@ private:
     void GerarFilho(std::uint32_t APai, int ACaixote, int ADirecao);
     bool Abrir(std::uint32_t AIndice);
     bool CurralPerdido(TCasa AJogador);
-    bool FilhoPerdido(TCasa ACasa, TCasa APara);
     std::uint64_t Prioridade(const TNo& ANo, std::uint32_t AIndice) const;
     int ContarPresos(const std::vector<TCasa>& ACaixotes) const;
     void AlcancarJogador(TCasa ADe);
@@ -107,10 +106,6 @@ private:
     TImpasseCurral FImpasse;
     std::vector<TCasa> FBarreiraCurral;
     std::vector<std::pair<int, int>> FRestritos; // the pushes of the chosen PI-corral
-    std::vector<std::pair<int, int>> FRestritosFilho; // the same of a child, with CurralFilhos
-    bool FCurralFilhos = false; // CurralFilhos, on a crowded board
-    bool FDesempate = false;    // DesempateApinhado, on a crowded board
-    bool FPesados = false;      // PresosPesados, on a crowded board
     // In blocks: a heap of tens of millions would copy itself whole to grow, for
     // longer than the limits may wait.
     TVectorBlocos<TAberto> FAbertos;

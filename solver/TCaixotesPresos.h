@@ -22,14 +22,6 @@ public:
     int Quantos(const std::vector<TCasa>& ACaixotes,
                 const std::vector<std::uint8_t>& AOcupada) const;
 
-    // What the crates that hold a crate must do before it can take its cheapest
-    // step nearer a target: a crate on a target in the way leaves it and comes back
-    // (two pushes), one off target moves aside (one). A crate with no such step at
-    // all but over walls costs one, as a held crate does.
-    int Custo(TCasa ACaixote, const std::vector<std::uint8_t>& AOcupada) const;
-    int CustoTotal(const std::vector<TCasa>& ACaixotes,
-                   const std::vector<std::uint8_t>& AOcupada) const;
-
 private:
     const TTabuleiroSolver& FTabuleiro;
 };

@@ -43,9 +43,6 @@ public:
     // checks compare the short ways with it.
     void SoInundacoes() { FSoInundacoes = true; }
 
-    // Positions a search may visit from now on; verdicts already kept stay.
-    void MudarOrcamento(std::size_t AOrcamento) { FOrcamento = AOrcamento; }
-
     // Bytes the remembered verdicts may take; none are kept until this is set.
     void LimitarMemoria(std::size_t ABytes) { FMaxBytes = ABytes; }
 

@@ -59,23 +59,6 @@ struct TOpcoesSolver {
     // and the weights 1 and 0, whatever the three fields above say. Only the fast
     // mode turns it on.
     bool PrioridadeApinhada = false;
-    // Best-first push search, on a crowded board as above: a new child is looked
-    // at for a lost corral (a PI-corral without pushes, or one that TImpasseCurral
-    // proves lost) before it enters the open list, instead of when it is expanded.
-    // On a crowded board most wrong orders seal a corral at once, and the children
-    // that did so took a place in the open list and an expansion each. Only the
-    // fast mode turns it on.
-    bool CurralFilhos = false;
-    // Best-first push search, on a crowded board: the positions each small corral
-    // search of TImpasseCurral may visit; 0 leaves TImpasseCurral::Orcamento.
-    std::size_t OrcamentoImpasseApinhado = 0;
-    // Best-first push search, on a crowded board: among positions of equal cost,
-    // the one with the lower bound (with the held crates) first, then the newest.
-    bool DesempateApinhado = false;
-    // Best-first push search, on a crowded board: instead of one for each held
-    // crate, what the crates that hold each crate off target must do first
-    // (TCaixotesPresos::Custo).
-    bool PresosPesados = false;
     // Feature-space search: empty planned targets that the count of targets filled
     // in the planned order may skip (TOrdemEnchimento::Arrumados), in the cells'
     // feature and in the advisor's count. Measured and not kept (classic-90 under

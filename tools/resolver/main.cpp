@@ -120,15 +120,6 @@ bool LerPedido(const QCommandLineParser& AParser, TPedido& APedido) {
     APedido.Opcoes.Reverso = AParser.isSet("encontro");
     APedido.Opcoes.CaixotesPresos = AParser.isSet("presos");
     APedido.Opcoes.PrioridadeApinhada = AParser.isSet("apinhados");
-    APedido.Opcoes.CurralFilhos = AParser.isSet("curral-filhos");
-    APedido.Opcoes.DesempateApinhado = AParser.isSet("desempate");
-    APedido.Opcoes.PresosPesados = AParser.isSet("presos-pesados");
-    if (AParser.isSet("impasse-apinhado")) {
-        std::uint64_t Valor = 0;
-        if (!LerInteiro("impasse-apinhado", AParser.value("impasse-apinhado"), Valor))
-            return false;
-        APedido.Opcoes.OrcamentoImpasseApinhado = static_cast<std::size_t>(Valor);
-    }
     for (const auto& [Nome, Peso] : {std::pair{"peso-limite", &APedido.Opcoes.PesoLimite},
                                      std::pair{"peso-ordem", &APedido.Opcoes.PesoOrdem}}) {
         std::uint64_t Valor = 0;
@@ -258,13 +249,6 @@ int main(int argc, char* argv[]) {
         {"presos", "Com --melhor-primeiro, os caixotes presos onde estão contam na prioridade."},
         {"apinhados", "Com --melhor-primeiro, nos níveis apinhados (limite inicial de até 3 "
                       "empurrões por caixote), --presos --peso-limite 1 --peso-ordem 0."},
-        {"curral-filhos", "Com --apinhados, os currais perdidos vistos em cada filho novo, antes "
-                          "de entrar na lista aberta."},
-        {"presos-pesados", "Com --apinhados, o que os caixotes que prendem cada um têm de fazer "
-                           "antes, em vez de um por caixote preso."},
-        {"desempate", "Com --apinhados, entre custos iguais o menor limite primeiro."},
-        {"impasse-apinhado",
-         "Com --apinhados, posições de cada pequena busca dos currais (500).", "n"},
         {"peso-limite", "Com --melhor-primeiro, o peso do limite na prioridade (2).", "n"},
         {"peso-ordem",
          "Com --melhor-primeiro, o peso dos destinos planeados por encher na prioridade (2).", "n"},
