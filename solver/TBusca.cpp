@@ -1,5 +1,6 @@
 #include "TBusca.h"
 
+#include "TApinhado.h"
 #include "TVerificacaoEmpurroes.h"
 
 #include <algorithm>
@@ -17,10 +18,6 @@ bool DepoisDe(const std::uint64_t AA, const std::uint64_t AB) {
 // the time; turns of 4096 expansions each instead solved one level fewer of
 // the 12 that it solves alone under 2 million positions.
 constexpr std::uint64_t FatiaReversa = 4096;
-
-// A crowded board: the start's bound at most this many pushes a crate. It takes
-// mixed-2 16, 39 and mixed-3 21 and 44, and none of classic-90's levels.
-constexpr int ApinhadoPorCaixote = 3;
 } // namespace
 
 TBusca::TBusca(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& AOpcoes,
@@ -137,8 +134,7 @@ bool TBusca::CriarRaiz() {
     const TCasa Inicio = FTabuleiro.JogadorInicial();
     const std::uint16_t Jogador =
         FOtimo ? static_cast<std::uint16_t>(Inicio) : RegiaoNormalizada(Inicio);
-    if (FOpcoes.PrioridadeApinhada && !FOtimo &&
-        Limite <= ApinhadoPorCaixote * static_cast<int>(FCaixotes.size())) {
+    if (FOpcoes.PrioridadeApinhada && !FOtimo && Apinhado(Limite, FCaixotes.size())) {
         FOpcoes.CaixotesPresos = true;
         FOpcoes.PesoLimite = 1;
         FOpcoes.PesoOrdem = 0;

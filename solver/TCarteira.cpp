@@ -1,5 +1,6 @@
 #include "TCarteira.h"
 
+#include "TApinhado.h"
 #include "TBusca.h"
 #include "TFessBusca.h"
 #include "TLibertador.h"
@@ -13,6 +14,9 @@
 #include <thread>
 
 namespace {
+// Pushes a crate at most, on average, for the first thread's finer hotspots.
+constexpr int QuentesFinosPorCaixote = 1;
+
 struct TParte {
     TResultadoSolver Resultado;
     std::vector<std::pair<TCasa, int>> Empurroes;
@@ -126,12 +130,20 @@ TResultadoSolver TCarteira::Procurar(const TTabuleiroSolver& ATabuleiro,
     TOpcoesSolver OpcoesBusca = AOpcoes;
     OpcoesBusca.Reverso = true;
     OpcoesBusca.PrioridadeApinhada = true;
+    // On a very crowded board the first feature-space search counts the finer
+    // hotspots too. Elsewhere they traded levels in this thread; with a start of
+    // 0.83 pushes a crate they solve mixed-3 43 and 44 (17 and 9 s at 60 s), while
+    // at 1.6 and 2.75 a crate, alone, they lose mixed-1 46 and slow mixed-3 2.
+    TOpcoesSolver OpcoesPrimeira = AOpcoes;
+    if (AOpcoes.PontosQuentes && TabuleiroApinhado(ATabuleiro, QuentesFinosPorCaixote))
+        OpcoesPrimeira.QuentesFinos = true;
     TParte Partes[2];
     std::thread Primeira;
     std::thread Segunda;
     try {
         Primeira = std::thread([&] {
-            Corrida.Correr<TFessBusca>(ATabuleiro, AOpcoes, LimitesCada, AOrcamento, Partes[0], 0);
+            Corrida.Correr<TFessBusca>(ATabuleiro, OpcoesPrimeira, LimitesCada, AOrcamento,
+                                       Partes[0], 0);
         });
         Segunda = std::thread([&] {
             Corrida.Revezar(ATabuleiro, OpcoesBusca, LimitesCada, AOrcamento, Partes[1], 1);
@@ -141,7 +153,7 @@ TResultadoSolver TCarteira::Procurar(const TTabuleiroSolver& ATabuleiro,
         Corrida.Parar = true;
         if (Primeira.joinable())
             Primeira.join();
-        return ProcurarELibertar<TFessBusca>(AEmpurroes, ATabuleiro, AOpcoes, ALimites,
+        return ProcurarELibertar<TFessBusca>(AEmpurroes, ATabuleiro, OpcoesPrimeira, ALimites,
                                              &AOrcamento);
     }
     // Each search reads the caller's flag and the clock itself; they are watched

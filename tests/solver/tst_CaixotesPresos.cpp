@@ -3,6 +3,7 @@
 
 #include "NiveisTeste.h"
 #include "ReplayJogo.h"
+#include "TApinhado.h"
 #include "TCaixotesPresos.h"
 #include "TSolver.h"
 
@@ -38,6 +39,8 @@ private slots:
     void QuemEstaPreso();
     void ContarPresosAjudaAOrdem();
     void SoOsNiveisApinhados();
+    void TabuleiroApinhadoPeloLimite_data();
+    void TabuleiroApinhadoPeloLimite();
 };
 
 void TTesteCaixotesPresos::QuemEstaPreso_data() {
@@ -117,6 +120,39 @@ void TTesteCaixotesPresos::SoOsNiveisApinhados() {
     QCOMPARE(ComPedido.Estado, Simples.Estado);
     QCOMPARE(ComPedido.Nos, Simples.Nos);
     QCOMPARE(ComPedido.Solucao, Simples.Solucao);
+}
+
+void TTesteCaixotesPresos::TabuleiroApinhadoPeloLimite_data() {
+    QTest::addColumn<std::vector<std::string>>("Linhas");
+    QTest::addColumn<bool>("Apinhado");      // three pushes a crate at most
+    QTest::addColumn<bool>("MuitoApinhado"); // one
+    // Twelve crates, one push each: the board the crowded searches are for.
+    QTest::newRow("xadrez") << Xadrez() << true << true;
+    // One crate three pushes from its target is crowded still, four is not.
+    QTest::newRow("tres empurroes") << Nivel({"#######", "#@$  .#", "#######"}) << true << false;
+    QTest::newRow("quatro empurroes")
+        << Nivel({"########", "#@$   .#", "########"}) << false << false;
+    // Two crates, one push and six: the sum is what counts, not the largest.
+    QTest::newRow("soma") << Nivel({"##########", "#@$.     #", "# $     .#", "##########"})
+                          << false << false;
+    QTest::newRow("soma curta") << Nivel({"#########", "#@$.    #", "# $   . #", "#########"})
+                                << true << false;
+    QTest::newRow("um cada") << Nivel({"######", "#@$. #", "# $. #", "######"}) << true << true;
+    // A crate in a corner off target: no assignment, which is no crowded board.
+    QTest::newRow("perdido") << Nivel({"######", "#$  .#", "# @  #", "######"}) << false << false;
+}
+
+// The fast mode's gates for its crowded-board searches: the start's bound at most
+// three pushes a crate (one, for the first thread's finer hotspots), summed over
+// the crates.
+void TTesteCaixotesPresos::TabuleiroApinhadoPeloLimite() {
+    QFETCH(std::vector<std::string>, Linhas);
+    QFETCH(bool, Apinhado);
+    QFETCH(bool, MuitoApinhado);
+    TTabuleiroSolver Tabuleiro;
+    Tabuleiro.Carregar(Linhas);
+    QCOMPARE(TabuleiroApinhado(Tabuleiro), Apinhado);
+    QCOMPARE(TabuleiroApinhado(Tabuleiro, 1), MuitoApinhado);
 }
 
 QTEST_APPLESS_MAIN(TTesteCaixotesPresos)
