@@ -1,6 +1,7 @@
 #include "TBusca.h"
 
 #include "TApinhado.h"
+#include "TInundacao.h"
 #include "TVerificacaoEmpurroes.h"
 
 #include <algorithm>
@@ -453,29 +454,8 @@ std::uint16_t TBusca::RegiaoFilho(TCasa ACasa, TCasa APara) {
 // The parent's region and walk lengths stay in FVisita and FPassos; only the
 // queue is shared, and the parent no longer needs it.
 std::uint16_t TBusca::RegiaoNormalizada(TCasa ADe) {
-    const std::uint32_t Marca = ++FMarcaFilho;
-    const std::array<TCasa, 4> Passos = FTabuleiro.Deslocamentos();
-    const std::uint8_t* Parede = FTabuleiro.Paredes();
-    const std::uint8_t* Ocupada = FOcupada.data();
-    std::uint32_t* Visita = FVisitaFilho.data();
-    TCasa* Fila = FFila.data();
-    std::size_t Fim = 0;
-    Fila[Fim++] = ADe;
-    Visita[ADe] = Marca;
-    TCasa Menor = ADe;
-    for (std::size_t I = 0; I < Fim; ++I) {
-        const TCasa Casa = Fila[I];
-        Menor = std::min(Menor, Casa);
-#pragma GCC unroll 4
-        for (const TCasa Passo : Passos) {
-            const TCasa Vizinha = Casa + Passo;
-            if (Visita[Vizinha] == Marca || Parede[Vizinha] || Ocupada[Vizinha])
-                continue;
-            Visita[Vizinha] = Marca;
-            Fila[Fim++] = Vizinha;
-        }
-    }
-    return static_cast<std::uint16_t>(Menor);
+    return static_cast<std::uint16_t>(InundarRegiao(
+        FTabuleiro, FOcupada.data(), FVisitaFilho.data(), ++FMarcaFilho, FFila.data(), ADe));
 }
 
 // Left at 0 unless asked for: the priority is then the one the other callers know.

@@ -1,5 +1,7 @@
 #include "TBuscaReversa.h"
 
+#include "TInundacao.h"
+
 #include <algorithm>
 #include <array>
 #include <functional>
@@ -230,31 +232,8 @@ std::uint32_t TBuscaReversa::Tirar() {
     return Indice;
 }
 
-// In locals: a store into the marks could otherwise be taken for one into the
-// steps or the queue, read again for every neighbour.
 TCasa TBuscaReversa::Inundar(TCasa ADe, std::vector<std::uint32_t>& AVisita, std::uint32_t AMarca) {
-    const std::array<TCasa, 4> Passos = FTabuleiro.Deslocamentos();
-    const std::uint8_t* Parede = FTabuleiro.Paredes();
-    const std::uint8_t* Ocupada = FOcupada.data();
-    std::uint32_t* Visita = AVisita.data();
-    TCasa* Fila = FFila.data();
-    std::size_t Fim = 0;
-    Fila[Fim++] = ADe;
-    Visita[ADe] = AMarca;
-    TCasa Menor = ADe;
-    for (std::size_t I = 0; I < Fim; ++I) {
-        const TCasa Casa = Fila[I];
-        Menor = std::min(Menor, Casa);
-#pragma GCC unroll 4
-        for (const TCasa Passo : Passos) {
-            const TCasa Vizinha = Casa + Passo;
-            if (Visita[Vizinha] == AMarca || Parede[Vizinha] || Ocupada[Vizinha])
-                continue;
-            Visita[Vizinha] = AMarca;
-            Fila[Fim++] = Vizinha;
-        }
-    }
-    return Menor;
+    return InundarRegiao(FTabuleiro, FOcupada.data(), AVisita.data(), AMarca, FFila.data(), ADe);
 }
 
 std::uint16_t TBuscaReversa::RegiaoNormalizada(TCasa ADe) {

@@ -1,5 +1,7 @@
 #include "TFessBusca.h"
 
+#include "TInundacao.h"
+
 #include <algorithm>
 #include <array>
 #include <utility>
@@ -531,27 +533,7 @@ int TFessBusca::ContarRegioes() {
 
 // Marks with AMarca the free region of ADe, crates of FOcupada in place.
 void TFessBusca::Inundar(TCasa ADe, std::vector<std::uint32_t>& AMarcas, std::uint32_t AMarca) {
-    // In locals: a store into the marks could otherwise be taken for one into the
-    // steps or the queue, read again for every neighbour.
-    const std::array<TCasa, 4> Passos = FTabuleiro.Deslocamentos();
-    const std::uint8_t* Parede = FTabuleiro.Paredes();
-    const std::uint8_t* Ocupada = FOcupada.data();
-    std::uint32_t* Marcas = AMarcas.data();
-    TCasa* Fila = FFila.data();
-    std::size_t Fim = 0;
-    Fila[Fim++] = ADe;
-    Marcas[ADe] = AMarca;
-    for (std::size_t I = 0; I < Fim; ++I) {
-        const TCasa Casa = Fila[I];
-#pragma GCC unroll 4
-        for (const TCasa Passo : Passos) {
-            const TCasa Vizinha = Casa + Passo;
-            if (Marcas[Vizinha] == AMarca || Parede[Vizinha] || Ocupada[Vizinha])
-                continue;
-            Marcas[Vizinha] = AMarca;
-            Fila[Fim++] = Vizinha;
-        }
-    }
+    InundarRegiao(FTabuleiro, FOcupada.data(), AMarcas.data(), AMarca, FFila.data(), ADe);
 }
 
 bool TFessBusca::DeveParar() {
