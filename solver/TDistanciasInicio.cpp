@@ -13,7 +13,10 @@ TDistanciasInicio::TDistanciasInicio(const TTabuleiroSolver& ATabuleiro, TLimite
     : FNumCasas(ATabuleiro.NumCasas()) {
     const auto N = static_cast<std::size_t>(FNumCasas);
     const std::vector<TCasa>& Inicio = ATabuleiro.CaixotesIniciais();
-    FDistancias.resize(Inicio.size() * N, DistanciaInfinita);
+    // Filled a row at a time, between looks at the limits: with a thousand crates
+    // the whole table is over a hundred megabytes, and first touching it took a
+    // tenth of a second and more on a loaded machine.
+    FDistancias.reserve(Inicio.size() * N);
     FMinimas.assign(N, DistanciaInfinita);
     std::vector<TCasa> Fila;
     Fila.reserve(N);
@@ -22,6 +25,7 @@ TDistanciasInicio::TDistanciasInicio(const TTabuleiroSolver& ATabuleiro, TLimite
             FCortada = true;
             return;
         }
+        FDistancias.resize((K + 1) * N, DistanciaInfinita);
         std::uint16_t* Dist = &FDistancias[K * N];
         Fila.assign(1, Inicio[K]);
         Dist[Inicio[K]] = 0;
