@@ -3,7 +3,6 @@
 #include "TInundacao.h"
 
 #include <algorithm>
-#include <array>
 #include <functional>
 
 TBuscaReversa::TBuscaReversa(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& AOpcoes,

@@ -3,7 +3,6 @@
 #include "TInundacao.h"
 
 #include <algorithm>
-#include <array>
 #include <utility>
 
 namespace {
