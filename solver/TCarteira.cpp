@@ -127,14 +127,18 @@ TResultadoSolver TCarteira::Procurar(const TTabuleiroSolver& ATabuleiro,
     // so does its priority for crowded boards: pushes plus the bound with the held
     // crates, no weight on the planned order (whose first target the crowded levels'
     // solutions fill late).
+    // Both feature-space searches test a position's corrals only when they choose
+    // it (classic-90 under 200,000 positions each: 10 % less time).
     TOpcoesSolver OpcoesBusca = AOpcoes;
     OpcoesBusca.Reverso = true;
     OpcoesBusca.PrioridadeApinhada = true;
+    OpcoesBusca.CurralTardio = true;
     // On a very crowded board the first feature-space search counts the finer
     // hotspots too. Elsewhere they traded levels in this thread; with a start of
     // 0.83 pushes a crate they solve mixed-3 43 and 44 (17 and 9 s at 60 s), while
     // at 1.6 and 2.75 a crate, alone, they lose mixed-1 46 and slow mixed-3 2.
     TOpcoesSolver OpcoesPrimeira = AOpcoes;
+    OpcoesPrimeira.CurralTardio = true;
     if (AOpcoes.PontosQuentes && TabuleiroApinhado(ATabuleiro, QuentesFinosPorCaixote))
         OpcoesPrimeira.QuentesFinos = true;
     TParte Partes[2];

@@ -225,9 +225,20 @@ bool TFessBusca::GerarMacros(std::uint32_t AIndice) {
     Carregar(AIndice);
     const TNo No = FTabela.No(AIndice);
     const int Arrumados = FOrdem.Arrumados(FOcupada, FOpcoes.FolgaConselho);
-    const bool Restrito = !FInfo[AIndice].SemCurral &&
-                          (FRecentes.Procurar(AIndice, FRestritos) ||
-                           FCurral.Restringir(FOcupada, FVisita, FMarca, FCaixotes, FRestritos));
+    bool Restrito = false;
+    if (FOpcoes.CurralTardio) {
+        Restrito = FCurral.Restringir(FOcupada, FVisita, FMarca, FCaixotes, FRestritos);
+        if ((Restrito && FRestritos.empty()) || CurralPerdido(No.Jogador)) {
+            Descarregar();
+            FInfo[AIndice].Gerada = 1;
+            FInfo[AIndice].Lugar = 0;
+            return true;
+        }
+    } else {
+        Restrito = !FInfo[AIndice].SemCurral &&
+                   (FRecentes.Procurar(AIndice, FRestritos) ||
+                    FCurral.Restringir(FOcupada, FVisita, FMarca, FCaixotes, FRestritos));
+    }
     // Carrying the crate that the last macro carried again only reaches places that
     // the last macro's own search offered the parent: those positions are siblings.
     const TCasa Fora = No.Pai == NoNenhum ? TCasa{-1} : TCasa{FInfo[AIndice].Para};
@@ -445,6 +456,15 @@ void TFessBusca::AplicarMacro(std::uint32_t APai, const TMacroGuardada& AMacro) 
     }
     Carregar(Novo);
     FTabela.No(Novo).Arrumados = static_cast<std::uint16_t>(ArrumadosCelula());
+    // Nearly half the positions made are never chosen, and the corral tests took
+    // two fifths of the search's time: asked only of a position when it is chosen,
+    // a lost one is filed, found lost then, and gives no macros.
+    if (FOpcoes.CurralTardio) {
+        const int Quentes = ContarQuentes();
+        Descarregar();
+        Juntar(Novo, Quentes);
+        return;
+    }
     // A corral that needs pushes and offers none, or that the small search proves
     // lost: lost, never filed. A position with no PI-corral at all is remembered as
     // such, and not examined again.

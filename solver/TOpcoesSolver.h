@@ -76,4 +76,9 @@ struct TOpcoesSolver {
     // classic-90 74 and 90, and the fast mode at 60 s gained nothing with them.
     int OrdensEnchimento = 1;
     bool ConselhoOrdens = false;
+    // Feature-space search: a position's corral tests (its PI-corral, and the small
+    // searches of the other corrals) made when it is chosen, not when it is made; a
+    // lost one is then filed in its cell until it is chosen. Only the fast mode
+    // turns it on.
+    bool CurralTardio = false;
 };

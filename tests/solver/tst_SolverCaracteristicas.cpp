@@ -41,6 +41,14 @@ TOpcoesSolver OpcoesSegundaBusca() {
     return Opcoes;
 }
 
+// The fast mode's corral tests, made when a position is chosen: a lost position
+// is filed and must still give no macros, so that an exhausted search is a proof.
+TOpcoesSolver OpcoesCurralTardio() {
+    TOpcoesSolver Opcoes = ::Opcoes();
+    Opcoes.CurralTardio = true;
+    return Opcoes;
+}
+
 } // namespace
 
 class TTesteSolverCaracteristicas : public QObject {
@@ -76,7 +84,8 @@ void TTesteSolverCaracteristicas::SolucaoQueOJogoAceita_data() {
 void TTesteSolverCaracteristicas::SolucaoQueOJogoAceita() {
     QFETCH(std::vector<std::string>, Linhas);
     QFETCH(int, MinimoEmpurroes);
-    for (const TOpcoesSolver& Pedido : {Opcoes(), OpcoesVariasOrdens(), OpcoesSegundaBusca()}) {
+    for (const TOpcoesSolver& Pedido :
+         {Opcoes(), OpcoesVariasOrdens(), OpcoesSegundaBusca(), OpcoesCurralTardio()}) {
         const TResultadoSolver R = TSolver::Resolver(Linhas, Pedido);
         QCOMPARE(R.Estado, TEstadoSolver::esResolvido);
         QVERIFY2(JogoAceita(Linhas, R.Solucao), R.Solucao.c_str());
@@ -100,7 +109,8 @@ void TTesteSolverCaracteristicas::ProvaQueNaoHaSolucao_data() {
 
 void TTesteSolverCaracteristicas::ProvaQueNaoHaSolucao() {
     QFETCH(std::vector<std::string>, Linhas);
-    for (const TOpcoesSolver& Pedido : {Opcoes(), OpcoesVariasOrdens(), OpcoesSegundaBusca()}) {
+    for (const TOpcoesSolver& Pedido :
+         {Opcoes(), OpcoesVariasOrdens(), OpcoesSegundaBusca(), OpcoesCurralTardio()}) {
         const TResultadoSolver R = TSolver::Resolver(Linhas, Pedido);
         QCOMPARE(R.Estado, TEstadoSolver::esSemSolucao);
         QVERIFY(R.Solucao.empty());

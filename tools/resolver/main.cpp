@@ -163,6 +163,7 @@ bool LerPedido(const QCommandLineParser& AParser, TPedido& APedido) {
         APedido.Opcoes.OrdensEnchimento = static_cast<int>(std::min<std::uint64_t>(Ordens, 64));
     }
     APedido.Opcoes.ConselhoOrdens = AParser.isSet("conselho-ordens");
+    APedido.Opcoes.CurralTardio = AParser.isSet("curral-tardio");
     APedido.Opcoes.PontosQuentes = !AParser.isSet("sem-quentes");
     APedido.Opcoes.QuentesFinos = AParser.isSet("quentes-finos");
     if (AParser.isSet("folga-conselho")) {
@@ -257,6 +258,8 @@ int main(int argc, char* argv[]) {
          "planeada pode saltar.",
          "n"},
         {"folga-conselho", "O mesmo, só para o conselheiro.", "n"},
+        {"curral-tardio",
+         "Com --caracteristicas, os currais de cada posição vistos só quando é escolhida."},
         {"conselho-ordens",
          "Com --ordens, um conselheiro que enche mais destinos em qualquer ordem."},
         {"ordens", "Com --caracteristicas, ordens de enchimento da primeira característica.", "n"},
