@@ -454,17 +454,22 @@ void TFessBusca::AplicarMacro(std::uint32_t APai, const TMacroGuardada& AMacro) 
         FSolucao = Novo;
         return;
     }
-    Carregar(Novo);
-    FTabela.No(Novo).Arrumados = static_cast<std::uint16_t>(ArrumadosCelula());
     // Nearly half the positions made are never chosen, and the corral tests took
     // two fifths of the search's time: asked only of a position when it is chosen,
-    // a lost one is filed, found lost then, and gives no macros.
+    // a lost one is filed, found lost then, and gives no macros. The cell's
+    // features need no keeper's region.
     if (FOpcoes.CurralTardio) {
+        FTabela.Caixotes(Novo, FCaixotes);
+        for (const TCasa Casa : FCaixotes)
+            FOcupada[Casa] = 1;
+        FTabela.No(Novo).Arrumados = static_cast<std::uint16_t>(ArrumadosCelula());
         const int Quentes = ContarQuentes();
         Descarregar();
         Juntar(Novo, Quentes);
         return;
     }
+    Carregar(Novo);
+    FTabela.No(Novo).Arrumados = static_cast<std::uint16_t>(ArrumadosCelula());
     // A corral that needs pushes and offers none, or that the small search proves
     // lost: lost, never filed. A position with no PI-corral at all is remembered as
     // such, and not examined again.
