@@ -1,5 +1,6 @@
 #include "TBuscaReversa.h"
 
+#include "TApinhado.h"
 #include "TInundacao.h"
 
 #include <algorithm>
@@ -9,7 +10,9 @@ TBuscaReversa::TBuscaReversa(const TTabuleiroSolver& ATabuleiro, const TOpcoesSo
                              const TLimitesBusca& ALimites, TOrcamentoMemoria* APartilhado)
     : FTabuleiro(ATabuleiro), FLimites(ALimites), FAplicavel(Aplicavel(ATabuleiro)),
       FOrcamento(AOpcoes.MaxBytes, APartilhado), FTabela(FOrcamento, ATabuleiro, &FLimites),
-      FEmparelhamento(ATabuleiro, &FLimites) {
+      FEmparelhamento(ATabuleiro, &FLimites), FApinhadaPedida(AOpcoes.ReversaApinhada),
+      FPesoApinhada(std::max(AOpcoes.PesoLimiteReversa, 0)),
+      FParte(static_cast<std::size_t>(std::max(AOpcoes.ParteReversa, 1))) {
     if (!FAplicavel)
         return;
     if (!FOrcamento.Reservar(TDistanciasInicio::Bytes(ATabuleiro))) {
@@ -23,6 +26,7 @@ TBuscaReversa::TBuscaReversa(const TTabuleiroSolver& ATabuleiro, const TOpcoesSo
     }
     FEmparelhamento.UsarDistancias(FDistancias->Tabela(), FDistancias->NumCasas(),
                                    FDistancias->Minimas());
+    FPresos = std::make_unique<TPuxadosPresos>(ATabuleiro, FDistancias->Minimas());
     const auto N = static_cast<std::size_t>(ATabuleiro.NumCasas());
     FOcupada.assign(N, 0);
     FVisita.assign(N, 0);
@@ -62,7 +66,7 @@ bool TBuscaReversa::Avancar(const TTabelaNos& AOutra) {
         FComRaizes = true;
         CriarRaizes();
     }
-    while (Activa() && FTabela.Tamanho() < AOutra.Tamanho()) {
+    while (Activa() && FTabela.Tamanho() < FParte * AOutra.Tamanho()) {
         if (FAbertos.empty()) {
             FEsgotada = true;
             break;
@@ -102,8 +106,13 @@ bool TBuscaReversa::CriarRaizes() {
         Interrompida();
         return false;
     }
+    if (FApinhadaPedida && Apinhado(Limite, FCaixotes.size())) {
+        FContarPresos = true;
+        FPesoLimite = static_cast<std::uint64_t>(FPesoApinhada);
+    }
     for (const TCasa Casa : FCaixotes)
         FOcupada[Casa] = 1;
+    const int Presos = ContarPresos(FCaixotes);
     FFilhoCompacto.assign(FCaixotes.begin(), FCaixotes.end());
     std::uint64_t ChaveCaixotes = 0;
     for (const TCasa Casa : FCaixotes)
@@ -119,6 +128,7 @@ bool TBuscaReversa::CriarRaizes() {
         Raiz.Pai = NoNenhum;
         Raiz.Jogador = static_cast<std::uint16_t>(Casa);
         Raiz.Limite = static_cast<std::uint16_t>(std::min(Limite, 0xFFFF));
+        Raiz.Presos = static_cast<std::uint8_t>(Presos);
         Feitas = Acrescentar(Raiz);
     }
     for (const TCasa Casa : FCaixotes)
@@ -160,12 +170,16 @@ void TBuscaReversa::GerarFilho(std::uint32_t APai, int ACaixote, int ADirecao) {
     FOcupada[Para] = 1;
     const int Limite = FEmparelhamento.LimiteMovido(ACaixote, Para);
     const std::uint16_t Jogador = Limite == LimiteInfinito ? 0 : RegiaoFilho(Casa, Para, Atras);
+    int Presos = 0;
+    if (Limite != LimiteInfinito) {
+        FFilho = FCaixotes;
+        FFilho[ACaixote] = Para;
+        Presos = ContarPresos(FFilho);
+    }
     FOcupada[Para] = 0;
     FOcupada[Casa] = 1;
     if (Limite == LimiteInfinito)
         return;
-    FFilho = FCaixotes;
-    FFilho[ACaixote] = Para;
     ReordenarMovido(FFilho, ACaixote);
     const TNo& Pai = FTabela.No(APai);
     TNo Filho{};
@@ -177,6 +191,7 @@ void TBuscaReversa::GerarFilho(std::uint32_t APai, int ACaixote, int ADirecao) {
     Filho.CaixoteDe = static_cast<std::uint16_t>(Casa);
     Filho.Limite = static_cast<std::uint16_t>(std::min(Limite, 0xFFFF));
     Filho.Direcao = static_cast<std::uint8_t>(ADirecao);
+    Filho.Presos = static_cast<std::uint8_t>(Presos);
     FFilhoCompacto.assign(FFilho.begin(), FFilho.end());
     if (FTabela.Procurar(Filho.Chave, FFilhoCompacto.data(), Jogador) != NoNenhum)
         return;
@@ -213,7 +228,7 @@ bool TBuscaReversa::Abrir(std::uint32_t AIndice) {
     }
     // Lowest bound, weighted as in the push search, then the newest among equals.
     const TNo& No = FTabela.No(AIndice);
-    const std::uint64_t Custo = 2u * No.Limite + No.Empurroes;
+    const std::uint64_t Custo = FPesoLimite * (No.Limite + No.Presos) + No.Empurroes;
     FAbertos.push_back((Custo << 32) | (0xFFFFFFFFu - AIndice));
     std::push_heap(FAbertos.begin(), FAbertos.end(), std::greater<>());
     return true;
@@ -265,6 +280,13 @@ std::uint16_t TBuscaReversa::RegiaoFilho(TCasa ACasa, TCasa APara, TCasa AAtras)
     if (Outra)
         return RegiaoNormalizada(AAtras);
     return static_cast<std::uint16_t>(Menor);
+}
+
+// AOcupada marks ACaixotes' squares.
+int TBuscaReversa::ContarPresos(const std::vector<TCasa>& ACaixotes) const {
+    if (!FContarPresos)
+        return 0;
+    return std::min(FPresos->Quantos(ACaixotes, FOcupada), 0xFF);
 }
 
 // The node budget counts the positions of both searches when there are two.

@@ -23,6 +23,7 @@
 #include "TLimitesBusca.h"
 #include "TOpcoesSolver.h"
 #include "TOrcamentoMemoria.h"
+#include "TPuxadosPresos.h"
 #include "TResultadoSolver.h"
 #include "TSolucaoEmpurroes.h"
 #include "TTabelaNos.h"
@@ -77,6 +78,7 @@ private:
     bool Expandir(std::uint32_t AIndice);
     void GerarFilho(std::uint32_t APai, int ACaixote, int ADirecao);
     bool Acrescentar(const TNo& ANo);
+    int ContarPresos(const std::vector<TCasa>& ACaixotes) const;
     bool Abrir(std::uint32_t AIndice);
     std::uint32_t Tirar();
     // Marks the free region of ADe; its lowest square.
@@ -94,6 +96,15 @@ private:
     TTabelaNos FTabela;
     std::unique_ptr<TDistanciasInicio> FDistancias;
     TEmparelhamento FEmparelhamento;
+    std::unique_ptr<TPuxadosPresos> FPresos;
+    // The priority: PesoLimite × (bound + held crates) + pulls; the held crates
+    // are counted only on a crowded board under ReversaApinhada, where the bound
+    // weighs PesoLimiteReversa.
+    bool FApinhadaPedida;
+    int FPesoApinhada;
+    std::size_t FParte; // beside another search: this many times its positions
+    bool FContarPresos = false;
+    std::uint64_t FPesoLimite = 2;
     // Min-heap of the open positions' keys: the cost, then the index's
     // complement, which is all an entry needs to name its position.
     TVectorBlocos<std::uint64_t> FAbertos;

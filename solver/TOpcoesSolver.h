@@ -59,6 +59,18 @@ struct TOpcoesSolver {
     // and the weights 1 and 0, whatever the three fields above say. Only the fast
     // mode turns it on.
     bool PrioridadeApinhada = false;
+    // Pull search, on a crowded board (as for PrioridadeApinhada): the held crates
+    // of the pull side (TPuxadosPresos) count in its priority as if the bound were
+    // that much higher. Only the fast mode turns it on.
+    bool ReversaApinhada = false;
+    // With ReversaApinhada, on a crowded board: the bound's weight in the pull
+    // search's priority (the pulls weigh 1). 1 lost mixed-3 21 beside the push
+    // search under 5 million positions.
+    int PesoLimiteReversa = 2;
+    // Best-first push search with Reverso: the pull search beside it catches up
+    // until its table holds this many times the push search's positions. For
+    // measuring: 3 solved the same crowded levels as 1 under 5 million positions.
+    int ParteReversa = 1;
     // Feature-space search: empty planned targets that the count of targets filled
     // in the planned order may skip (TOrdemEnchimento::Arrumados), in the cells'
     // feature and in the advisor's count. Measured and not kept (classic-90 under

@@ -120,6 +120,7 @@ bool LerPedido(const QCommandLineParser& AParser, TPedido& APedido) {
     APedido.Opcoes.Reverso = AParser.isSet("encontro");
     APedido.Opcoes.CaixotesPresos = AParser.isSet("presos");
     APedido.Opcoes.PrioridadeApinhada = AParser.isSet("apinhados");
+    APedido.Opcoes.ReversaApinhada = AParser.isSet("reverso-apinhado");
     for (const auto& [Nome, Peso] : {std::pair{"peso-limite", &APedido.Opcoes.PesoLimite},
                                      std::pair{"peso-ordem", &APedido.Opcoes.PesoOrdem}}) {
         std::uint64_t Valor = 0;
@@ -130,6 +131,22 @@ bool LerPedido(const QCommandLineParser& AParser, TPedido& APedido) {
         if (Valor > 16)
             return Erro(QString("--%1 espera de 0 a 16").arg(Nome));
         *Peso = static_cast<int>(Valor);
+    }
+    if (AParser.isSet("parte-reversa")) {
+        std::uint64_t Parte = 0;
+        if (!LerInteiro("parte-reversa", AParser.value("parte-reversa"), Parte))
+            return false;
+        if (Parte < 1 || Parte > 64)
+            return Erro("--parte-reversa espera de 1 a 64");
+        APedido.Opcoes.ParteReversa = static_cast<int>(Parte);
+    }
+    if (AParser.isSet("peso-reverso")) {
+        std::uint64_t Peso = 0;
+        if (!LerInteiro("peso-reverso", AParser.value("peso-reverso"), Peso))
+            return false;
+        if (Peso > 16)
+            return Erro("--peso-reverso espera de 0 a 16");
+        APedido.Opcoes.PesoLimiteReversa = static_cast<int>(Peso);
     }
     std::uint64_t MiB = 0;
     if (!LerSegundos(AParser.value("tempo"), APedido.Opcoes.MaxSegundos) ||
@@ -250,6 +267,12 @@ int main(int argc, char* argv[]) {
         {"presos", "Com --melhor-primeiro, os caixotes presos onde estão contam na prioridade."},
         {"apinhados", "Com --melhor-primeiro, nos níveis apinhados (limite inicial de até 3 "
                       "empurrões por caixote), --presos --peso-limite 1 --peso-ordem 0."},
+        {"reverso-apinhado",
+         "Com --reverso ou --encontro, nos níveis apinhados, os caixotes presos do lado "
+         "dos puxões contam na prioridade da busca para trás."},
+        {"peso-reverso", "Com --reverso-apinhado, o peso do limite (2).", "n"},
+        {"parte-reversa",
+         "Com --encontro, a busca para trás guarda até n vezes as posições da outra (1).", "n"},
         {"peso-limite", "Com --melhor-primeiro, o peso do limite na prioridade (2).", "n"},
         {"peso-ordem",
          "Com --melhor-primeiro, o peso dos destinos planeados por encher na prioridade (2).", "n"},
