@@ -4,6 +4,7 @@
 #include "TBusca.h"
 #include "TFessBusca.h"
 #include "TLibertador.h"
+#include "TMetaReversa.h"
 
 #include <algorithm>
 #include <atomic>
@@ -41,7 +42,10 @@ struct TCorrida {
     void Correr(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& AOpcoes,
                 const TLimitesBusca& ALimites, TOrcamentoMemoria& AOrcamento, TParte& AParte,
                 int ANumero) {
-        Buscar<TMotor>(ATabuleiro, AOpcoes, ALimites, AOrcamento, AParte, ANumero);
+        Buscar(AParte, ANumero, [&](std::vector<std::pair<TCasa, int>>& AEmpurroes) {
+            return ProcurarELibertar<TMotor>(AEmpurroes, ATabuleiro, AOpcoes, ALimites,
+                                             &AOrcamento);
+        });
         Acabar();
     }
 
@@ -59,8 +63,13 @@ struct TCorrida {
             return;
         }
         const TLimitesBusca Parte = ALimites.ComPrazo(AOpcoes.MaxSegundos * ParteMelhorPrimeiro);
+        // The pull search's table, kept for the second search when asked.
+        std::unique_ptr<TBuscaReversa> Meta;
         const TEstadoSolver Estado =
-            Buscar<TBusca>(ATabuleiro, AOpcoes, Parte, AOrcamento, AParte, ANumero);
+            Buscar(AParte, ANumero, [&](std::vector<std::pair<TCasa, int>>& AEmpurroes) {
+                return ProcurarGuardandoMeta(AEmpurroes, ATabuleiro, AOpcoes, Parte, &AOrcamento,
+                                             AOpcoes.MetaReversa ? &Meta : nullptr);
+            });
         TLimitesBusca Resto = ALimites;
         if ((Estado == TEstadoSolver::esLimiteTempo || Estado == TEstadoSolver::esLimiteMemoria) &&
             !Resto.Parar()) {
@@ -75,8 +84,13 @@ struct TCorrida {
                 Outras.OrdensEnchimento = OrdensSegundaBusca;
                 Outras.ConselhoOrdens = true;
             }
-            Buscar<TFessBusca>(ATabuleiro, Outras, Resto, AOrcamento, AParte, ANumero);
+            Buscar(AParte, ANumero, [&](std::vector<std::pair<TCasa, int>>& AEmpurroes) {
+                return ProcurarComMeta(AEmpurroes, ATabuleiro, Outras, Resto, &AOrcamento,
+                                       Meta.get());
+            });
         }
+        if (Meta != nullptr)
+            LibertarDepois(std::move(Meta));
         Acabar();
     }
 
@@ -89,15 +103,13 @@ private:
     // 13 and 44 gained, classic-90 30 lost).
     static constexpr bool QuentesFinosSegundaBusca = true;
 
-    template <class TMotor>
-    TEstadoSolver Buscar(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& AOpcoes,
-                         const TLimitesBusca& ALimites, TOrcamentoMemoria& AOrcamento,
-                         TParte& AParte, int ANumero) {
-        // The search's tables go back to the shared bound as it ends; they are freed on
-        // TLibertador's thread, counted there until they are.
+    // AProcurar runs one search to its answer and hands its tables over: they go
+    // back to the shared bound as it ends, freed on TLibertador's thread and
+    // counted there until they are.
+    template <class TProcurar>
+    TEstadoSolver Buscar(TParte& AParte, int ANumero, TProcurar&& AProcurar) {
         const TResultadoSolver Antes = AParte.Resultado;
-        AParte.Resultado =
-            ProcurarELibertar<TMotor>(AParte.Empurroes, ATabuleiro, AOpcoes, ALimites, &AOrcamento);
+        AParte.Resultado = AProcurar(AParte.Empurroes);
         AParte.Resultado.Nos += Antes.Nos;
         AParte.Resultado.BytesPico = std::max(AParte.Resultado.BytesPico, Antes.BytesPico);
         if (Decisivo(AParte.Resultado.Estado)) {
@@ -130,6 +142,9 @@ TResultadoSolver TCarteira::Procurar(const TTabuleiroSolver& ATabuleiro,
     TOpcoesSolver OpcoesBusca = AOpcoes;
     OpcoesBusca.Reverso = true;
     OpcoesBusca.PrioridadeApinhada = true;
+    // Its pull search's table is kept at the hand-over, for the second
+    // feature-space search to look its new positions up in.
+    OpcoesBusca.MetaReversa = true;
     // On a very crowded board the first feature-space search counts the finer
     // hotspots too. Elsewhere they traded levels in this thread; with a start of
     // 0.83 pushes a crate they solve mixed-3 43 and 44 (17 and 9 s at 60 s), while

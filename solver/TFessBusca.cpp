@@ -170,6 +170,13 @@ bool TFessBusca::CriarRaiz() {
         FSolucao = Indice;
         return false;
     }
+    if (FMeta != nullptr) {
+        FEncontroMeta = FMeta->Procurar(Raiz.Chave, FFilhoCompacto.data(), Raiz.Jogador);
+        if (FEncontroMeta != NoNenhum) {
+            FSolucao = Indice;
+            return false;
+        }
+    }
     Juntar(Indice, Quentes);
     return FParagem == TEstadoSolver::esSemSolucao;
 }
@@ -443,6 +450,15 @@ void TFessBusca::AplicarMacro(std::uint32_t APai, const TMacroGuardada& AMacro) 
         FSolucao = Novo;
         return;
     }
+    if (FMeta != nullptr) {
+        const std::uint32_t Tras =
+            FMeta->Procurar(Filho.Chave, FFilhoCompacto.data(), Filho.Jogador);
+        if (Tras != NoNenhum) {
+            FSolucao = Novo;
+            FEncontroMeta = Tras;
+            return;
+        }
+    }
     Carregar(Novo);
     FTabela.No(Novo).Arrumados = static_cast<std::uint16_t>(ArrumadosCelula());
     // A corral that needs pushes and offers none, or that the small search proves
@@ -571,5 +587,8 @@ bool TFessBusca::GuardarCaminho(std::uint32_t AFinal) {
         if (!Feito)
             return false;
     }
-    return true;
+    if (FEncontroMeta == NoNenhum)
+        return true;
+    FAteMeta = static_cast<int>(FEmpurroes.size());
+    return FMeta->Juntar(FEncontroMeta, FEmpurroes);
 }

@@ -13,6 +13,7 @@
 #pragma once
 
 #include "TAlocadorGrande.h"
+#include "TBuscaReversa.h"
 #include "TChavesZobrist.h"
 #include "TCongelamento.h"
 #include "TCurral.h"
@@ -51,6 +52,13 @@ public:
     const std::vector<std::pair<TCasa, int>>& Empurroes() const { return FEmpurroes; }
     // For the hand-over of its tables once the answer is taken (LibertarDepois).
     std::size_t SoltarOrcamento() { return FOrcamento.Soltar(); }
+    // A pull search's table, stopped, as a goal database (TOpcoesSolver::MetaReversa):
+    // a new position found there is a solution, this search's way to it and the
+    // pull search's way on to the goal. It must outlive this search and not change.
+    void UsarMeta(const TBuscaReversa* AMeta) { FMeta = AMeta; }
+    // Of the pushes found, how many this search made before the table's way back
+    // took over; -1 when it found its solution alone.
+    int EmpurroesAteMeta() const { return FAteMeta; }
 
 private:
     struct TInfo {
@@ -137,4 +145,8 @@ private:
     TEstadoSolver FParagem = TEstadoSolver::esSemSolucao;
     std::uint32_t FSolucao = NoNenhum;
     std::vector<std::pair<TCasa, int>> FEmpurroes;
+
+    const TBuscaReversa* FMeta = nullptr;
+    std::uint32_t FEncontroMeta = NoNenhum; // at a hit: the position in FMeta's table
+    int FAteMeta = -1;
 };
