@@ -66,6 +66,13 @@ public:
                            std::uint16_t AJogador) const {
         return FTabela.Procurar(AChave, ACaixotes, AJogador);
     }
+    // The same, from any thread once this search has stopped, with the caller's
+    // scratch of BytesLinha() bytes.
+    std::uint32_t Procurar(std::uint64_t AChave, const std::uint16_t* ACaixotes,
+                           std::uint16_t AJogador, std::uint8_t* ALinha) const {
+        return FTabela.Procurar(AChave, ACaixotes, AJogador, ALinha);
+    }
+    std::size_t BytesLinha() const { return FTabela.BytesLinha(); }
     // After Avancar met the other search: the position's index in each table.
     bool Encontrou() const { return FEncontroOutra != NoNenhum; }
     std::uint32_t EncontroOutra() const { return FEncontroOutra; }

@@ -37,6 +37,22 @@ struct TCorrida {
     std::mutex Guarda;
     std::condition_variable Aviso;
     int Acabadas = 0;
+    // The best-first thread's pull search, kept at its hand-over and published for
+    // the first thread as well; freed only once both threads are done.
+    std::atomic<const TBuscaReversa*> Meta{nullptr};
+    std::unique_ptr<TBuscaReversa> MetaGuardada;
+
+    // The first feature-space search, looking its new positions up in the pull
+    // search's table too once the other thread publishes it.
+    void CorrerPrimeira(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& AOpcoes,
+                        const TLimitesBusca& ALimites, TOrcamentoMemoria& AOrcamento,
+                        TParte& AParte, int ANumero) {
+        Buscar(AParte, ANumero, [&](std::vector<std::pair<TCasa, int>>& AEmpurroes) {
+            return ProcurarComMeta(AEmpurroes, ATabuleiro, AOpcoes, ALimites, &AOrcamento, nullptr,
+                                   AOpcoes.MetaReversa ? &Meta : nullptr);
+        });
+        Acabar();
+    }
 
     template <class TMotor>
     void Correr(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& AOpcoes,
@@ -64,12 +80,14 @@ struct TCorrida {
         }
         const TLimitesBusca Parte = ALimites.ComPrazo(AOpcoes.MaxSegundos * ParteMelhorPrimeiro);
         // The pull search's table, kept for the second search when asked.
-        std::unique_ptr<TBuscaReversa> Meta;
+        std::unique_ptr<TBuscaReversa> Guardada;
         const TEstadoSolver Estado =
             Buscar(AParte, ANumero, [&](std::vector<std::pair<TCasa, int>>& AEmpurroes) {
                 return ProcurarGuardandoMeta(AEmpurroes, ATabuleiro, AOpcoes, Parte, &AOrcamento,
-                                             AOpcoes.MetaReversa ? &Meta : nullptr);
+                                             AOpcoes.MetaReversa ? &Guardada : nullptr);
             });
+        if (Guardada != nullptr)
+            Meta.store(Guardada.get(), std::memory_order_release);
         TLimitesBusca Resto = ALimites;
         if ((Estado == TEstadoSolver::esLimiteTempo || Estado == TEstadoSolver::esLimiteMemoria) &&
             !Resto.Parar()) {
@@ -86,11 +104,10 @@ struct TCorrida {
             }
             Buscar(AParte, ANumero, [&](std::vector<std::pair<TCasa, int>>& AEmpurroes) {
                 return ProcurarComMeta(AEmpurroes, ATabuleiro, Outras, Resto, &AOrcamento,
-                                       Meta.get());
+                                       Guardada.get());
             });
         }
-        if (Meta != nullptr)
-            LibertarDepois(std::move(Meta));
+        MetaGuardada = std::move(Guardada);
         Acabar();
     }
 
@@ -150,6 +167,7 @@ TResultadoSolver TCarteira::Procurar(const TTabuleiroSolver& ATabuleiro,
     // 0.83 pushes a crate they solve mixed-3 43 and 44 (17 and 9 s at 60 s), while
     // at 1.6 and 2.75 a crate, alone, they lose mixed-1 46 and slow mixed-3 2.
     TOpcoesSolver OpcoesPrimeira = AOpcoes;
+    OpcoesPrimeira.MetaReversa = true;
     if (AOpcoes.PontosQuentes && TabuleiroApinhado(ATabuleiro, QuentesFinosPorCaixote))
         OpcoesPrimeira.QuentesFinos = true;
     TParte Partes[2];
@@ -157,8 +175,8 @@ TResultadoSolver TCarteira::Procurar(const TTabuleiroSolver& ATabuleiro,
     std::thread Segunda;
     try {
         Primeira = std::thread([&] {
-            Corrida.Correr<TFessBusca>(ATabuleiro, OpcoesPrimeira, LimitesCada, AOrcamento,
-                                       Partes[0], 0);
+            Corrida.CorrerPrimeira(ATabuleiro, OpcoesPrimeira, LimitesCada, AOrcamento, Partes[0],
+                                   0);
         });
         Segunda = std::thread([&] {
             Corrida.Revezar(ATabuleiro, OpcoesBusca, LimitesCada, AOrcamento, Partes[1], 1);
@@ -188,6 +206,8 @@ TResultadoSolver TCarteira::Procurar(const TTabuleiroSolver& ATabuleiro,
     }
     Primeira.join();
     Segunda.join();
+    if (Corrida.MetaGuardada != nullptr)
+        LibertarDepois(std::move(Corrida.MetaGuardada));
     TResultadoSolver Resultado;
     const int Vencedora = Corrida.Primeiro.load();
     if (Vencedora >= 0) {

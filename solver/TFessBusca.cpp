@@ -171,7 +171,7 @@ bool TFessBusca::CriarRaiz() {
         return false;
     }
     if (FMeta != nullptr) {
-        FEncontroMeta = FMeta->Procurar(Raiz.Chave, FFilhoCompacto.data(), Raiz.Jogador);
+        FEncontroMeta = ProcurarMeta(Raiz.Chave, Raiz.Jogador);
         if (FEncontroMeta != NoNenhum) {
             FSolucao = Indice;
             return false;
@@ -450,9 +450,10 @@ void TFessBusca::AplicarMacro(std::uint32_t APai, const TMacroGuardada& AMacro) 
         FSolucao = Novo;
         return;
     }
+    if (FMeta == nullptr && FMetaPublicada != nullptr)
+        FMeta = FMetaPublicada->load(std::memory_order_acquire);
     if (FMeta != nullptr) {
-        const std::uint32_t Tras =
-            FMeta->Procurar(Filho.Chave, FFilhoCompacto.data(), Filho.Jogador);
+        const std::uint32_t Tras = ProcurarMeta(Filho.Chave, Filho.Jogador);
         if (Tras != NoNenhum) {
             FSolucao = Novo;
             FEncontroMeta = Tras;
@@ -570,6 +571,13 @@ bool TFessBusca::Interrompida() {
     if (FParagem == TEstadoSolver::esSemSolucao)
         FParagem = FLimites.Verificar();
     return FParagem != TEstadoSolver::esSemSolucao;
+}
+
+// The position of FFilhoCompacto in the kept pull table, which another thread
+// may be reading too: the row is made in this search's own scratch.
+std::uint32_t TFessBusca::ProcurarMeta(std::uint64_t AChave, std::uint16_t AJogador) {
+    FLinhaMeta.resize(FMeta->BytesLinha());
+    return FMeta->Procurar(AChave, FFilhoCompacto.data(), AJogador, FLinhaMeta.data());
 }
 
 bool TFessBusca::GuardarCaminho(std::uint32_t AFinal) {

@@ -33,6 +33,7 @@
 #include "TTabuleiroSolver.h"
 #include "TVectorBlocos.h"
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -56,6 +57,11 @@ public:
     // a new position found there is a solution, this search's way to it and the
     // pull search's way on to the goal. It must outlive this search and not change.
     void UsarMeta(const TBuscaReversa* AMeta) { FMeta = AMeta; }
+    // The same, with a table that another thread may publish later: once APublicada
+    // holds it (stored with release, after its last change), it is used as above.
+    void AguardarMeta(const std::atomic<const TBuscaReversa*>* APublicada) {
+        FMetaPublicada = APublicada;
+    }
     // Of the pushes found, how many this search made before the table's way back
     // took over; -1 when it found its solution alone.
     int EmpurroesAteMeta() const { return FAteMeta; }
@@ -101,6 +107,7 @@ private:
     bool Interrompida();
     void FaltaMemoria();
     bool GuardarCaminho(std::uint32_t AFinal);
+    std::uint32_t ProcurarMeta(std::uint64_t AChave, std::uint16_t AJogador);
 
     const TTabuleiroSolver& FTabuleiro;
     TOpcoesSolver FOpcoes;
@@ -147,6 +154,8 @@ private:
     std::vector<std::pair<TCasa, int>> FEmpurroes;
 
     const TBuscaReversa* FMeta = nullptr;
+    const std::atomic<const TBuscaReversa*>* FMetaPublicada = nullptr;
+    std::vector<std::uint8_t> FLinhaMeta;   // scratch of a look-up there
     std::uint32_t FEncontroMeta = NoNenhum; // at a hit: the position in FMeta's table
     int FAteMeta = -1;
 };

@@ -24,9 +24,11 @@ TResultadoSolver ProcurarGuardandoMeta(std::vector<TEmpurrao>& AEmpurroes,
 TResultadoSolver ProcurarComMeta(std::vector<TEmpurrao>& AEmpurroes,
                                  const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& AOpcoes,
                                  const TLimitesBusca& ALimites, TOrcamentoMemoria* APartilhado,
-                                 const TBuscaReversa* AMeta) {
+                                 const TBuscaReversa* AMeta,
+                                 const std::atomic<const TBuscaReversa*>* APublicada) {
     auto Busca = std::make_unique<TFessBusca>(ATabuleiro, AOpcoes, ALimites, APartilhado);
     Busca->UsarMeta(AMeta);
+    Busca->AguardarMeta(APublicada);
     const TResultadoSolver Resultado = Busca->Procurar();
     AEmpurroes = Busca->Empurroes();
     LibertarDepois(std::move(Busca));

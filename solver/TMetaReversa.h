@@ -15,6 +15,7 @@
 #include "TSolucaoEmpurroes.h"
 #include "TTabuleiroSolver.h"
 
+#include <atomic>
 #include <memory>
 #include <vector>
 
@@ -28,11 +29,13 @@ TResultadoSolver ProcurarGuardandoMeta(std::vector<TEmpurrao>& AEmpurroes,
                                        std::unique_ptr<TBuscaReversa>* AMeta);
 
 // The feature-space search, each new position looked up in AMeta's table too
-// (none when AMeta is null), its tables handed over as it ends.
+// (none when AMeta is null), or in the one that APublicada comes to hold, its
+// tables handed over as it ends.
 TResultadoSolver ProcurarComMeta(std::vector<TEmpurrao>& AEmpurroes,
                                  const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& AOpcoes,
                                  const TLimitesBusca& ALimites, TOrcamentoMemoria* APartilhado,
-                                 const TBuscaReversa* AMeta);
+                                 const TBuscaReversa* AMeta,
+                                 const std::atomic<const TBuscaReversa*>* APublicada = nullptr);
 
 // For measuring under node budgets (TOpcoesSolver::NosMeta): the best-first search
 // with its pull search until they hold AOpcoes.NosMeta positions, then the
