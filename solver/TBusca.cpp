@@ -94,15 +94,24 @@ TResultadoSolver TBusca::Procurar() {
     Resultado.BytesPico = FOrcamento.Pico();
     if (FSolucao != NoNenhum) {
         GuardarCaminho(FSolucao);
+        // Two half-ways joined are only a solution once the rules take them whole.
+        bool Aceite = true;
         if (FEncontroTras != NoNenhum) {
             FAteEncontro = static_cast<int>(FEmpurroes.size());
-            FReversa->AcrescentarEmpurroes(FEncontroTras, FEmpurroes);
+            Aceite = FReversa->Juntar(FEncontroTras, FEmpurroes);
+        } else if (FReversa != nullptr) {
+            Aceite = EmpurroesResolvem(FTabuleiro, FEmpurroes);
         }
-        // Two half-ways joined are only a solution once the rules take them whole.
-        if (FReversa != nullptr && !EmpurroesResolvem(FTabuleiro, FEmpurroes))
+        if (!Aceite)
             Resultado.Estado = TEstadoSolver::esSolucaoRecusada;
     }
     return Resultado;
+}
+
+std::unique_ptr<TBuscaReversa> TBusca::EntregarReversa() {
+    if (FReversa != nullptr)
+        FOrcamento.Transferir(FReversa->Orcamento());
+    return std::move(FReversa);
 }
 
 // One slice of the pull search; a meeting there is this search's solution.

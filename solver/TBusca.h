@@ -66,6 +66,10 @@ public:
     int EmpurroesAteEncontro() const { return FAteEncontro; }
     // For the hand-over of its tables once the answer is taken (LibertarDepois).
     std::size_t SoltarOrcamento() { return FOrcamento.Soltar(); }
+    // The pull search, stopped, with its table and its part of the memory bound,
+    // for a later search to look its positions up in; null without one. This
+    // search is done with it: call it after Procurar, before the hand-over.
+    std::unique_ptr<TBuscaReversa> EntregarReversa();
 
 private:
     // 12 bytes, not 16: the open list holds about half of the positions.

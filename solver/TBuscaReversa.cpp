@@ -2,6 +2,7 @@
 
 #include "TApinhado.h"
 #include "TInundacao.h"
+#include "TVerificacaoEmpurroes.h"
 
 #include <algorithm>
 #include <functional>
@@ -93,6 +94,11 @@ void TBuscaReversa::AcrescentarEmpurroes(std::uint32_t ANo,
         // takes it back from there, the other way.
         AEmpurroes.emplace_back(No.CaixoteDe + FTabuleiro.Deslocamento(No.Direcao), No.Direcao ^ 1);
     }
+}
+
+bool TBuscaReversa::Juntar(std::uint32_t ANo, std::vector<TEmpurrao>& AEmpurroes) const {
+    AcrescentarEmpurroes(ANo, AEmpurroes);
+    return EmpurroesResolvem(FTabuleiro, AEmpurroes);
 }
 
 // Every crate on a target, and the keeper in each free region in turn; regions

@@ -53,6 +53,9 @@ public:
     TResultadoSolver Procurar();
     const std::vector<TEmpurrao>& Empurroes() const { return FEmpurroes; }
     std::size_t SoltarOrcamento() { return FOrcamento.Soltar(); }
+    // The bound this search counts its tables in, for a table kept past the search
+    // that made it (TOrcamentoMemoria::Transferir).
+    TOrcamentoMemoria& Orcamento() { return FOrcamento; }
 
     // Beside another search: expansions until this table holds as many positions
     // as AOutra, every new position looked up there. False once this search can
@@ -64,6 +67,13 @@ public:
                            std::uint16_t AJogador) const {
         return FTabela.Procurar(AChave, ACaixotes, AJogador);
     }
+    // The same, from any thread once this search has stopped, with the caller's
+    // scratch of BytesLinha() bytes.
+    std::uint32_t Procurar(std::uint64_t AChave, const std::uint16_t* ACaixotes,
+                           std::uint16_t AJogador, std::uint8_t* ALinha) const {
+        return FTabela.Procurar(AChave, ACaixotes, AJogador, ALinha);
+    }
+    std::size_t BytesLinha() const { return FTabela.BytesLinha(); }
     // After Avancar met the other search: the position's index in each table.
     bool Encontrou() const { return FEncontroOutra != NoNenhum; }
     std::uint32_t EncontroOutra() const { return FEncontroOutra; }
@@ -71,6 +81,10 @@ public:
     // Appends the pushes that lead from position ANo of this table to the solved
     // position: its pulls from there back to the start that made it, undone.
     void AcrescentarEmpurroes(std::uint32_t ANo, std::vector<TEmpurrao>& AEmpurroes) const;
+    // AEmpurroes, another search's way to position ANo of this table, with this
+    // search's way from there to the goal after it (AcrescentarEmpurroes); true
+    // when the rules take the whole and it ends solved (TVerificacaoEmpurroes).
+    bool Juntar(std::uint32_t ANo, std::vector<TEmpurrao>& AEmpurroes) const;
     std::size_t Tamanho() const { return FTabela.Tamanho(); }
 
 private:

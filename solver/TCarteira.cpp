@@ -4,6 +4,7 @@
 #include "TBusca.h"
 #include "TFessBusca.h"
 #include "TLibertador.h"
+#include "TMetaReversa.h"
 
 #include <algorithm>
 #include <atomic>
@@ -36,12 +37,31 @@ struct TCorrida {
     std::mutex Guarda;
     std::condition_variable Aviso;
     int Acabadas = 0;
+    // The best-first thread's pull search, kept at its hand-over and published for
+    // the first thread as well; freed only once both threads are done.
+    std::atomic<const TBuscaReversa*> Meta{nullptr};
+    std::unique_ptr<TBuscaReversa> MetaGuardada;
+
+    // The first feature-space search, looking its new positions up in the pull
+    // search's table too once the other thread publishes it.
+    void CorrerPrimeira(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& AOpcoes,
+                        const TLimitesBusca& ALimites, TOrcamentoMemoria& AOrcamento,
+                        TParte& AParte, int ANumero) {
+        Buscar(AParte, ANumero, [&](std::vector<std::pair<TCasa, int>>& AEmpurroes) {
+            return ProcurarComMeta(AEmpurroes, ATabuleiro, AOpcoes, ALimites, &AOrcamento, nullptr,
+                                   AOpcoes.MetaReversa ? &Meta : nullptr);
+        });
+        Acabar();
+    }
 
     template <class TMotor>
     void Correr(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& AOpcoes,
                 const TLimitesBusca& ALimites, TOrcamentoMemoria& AOrcamento, TParte& AParte,
                 int ANumero) {
-        Buscar<TMotor>(ATabuleiro, AOpcoes, ALimites, AOrcamento, AParte, ANumero);
+        Buscar(AParte, ANumero, [&](std::vector<std::pair<TCasa, int>>& AEmpurroes) {
+            return ProcurarELibertar<TMotor>(AEmpurroes, ATabuleiro, AOpcoes, ALimites,
+                                             &AOrcamento);
+        });
         Acabar();
     }
 
@@ -59,8 +79,15 @@ struct TCorrida {
             return;
         }
         const TLimitesBusca Parte = ALimites.ComPrazo(AOpcoes.MaxSegundos * ParteMelhorPrimeiro);
+        // The pull search's table, kept for the second search when asked.
+        std::unique_ptr<TBuscaReversa> Guardada;
         const TEstadoSolver Estado =
-            Buscar<TBusca>(ATabuleiro, AOpcoes, Parte, AOrcamento, AParte, ANumero);
+            Buscar(AParte, ANumero, [&](std::vector<std::pair<TCasa, int>>& AEmpurroes) {
+                return ProcurarGuardandoMeta(AEmpurroes, ATabuleiro, AOpcoes, Parte, &AOrcamento,
+                                             AOpcoes.MetaReversa ? &Guardada : nullptr);
+            });
+        if (Guardada != nullptr)
+            Meta.store(Guardada.get(), std::memory_order_release);
         TLimitesBusca Resto = ALimites;
         if ((Estado == TEstadoSolver::esLimiteTempo || Estado == TEstadoSolver::esLimiteMemoria) &&
             !Resto.Parar()) {
@@ -75,8 +102,12 @@ struct TCorrida {
                 Outras.OrdensEnchimento = OrdensSegundaBusca;
                 Outras.ConselhoOrdens = true;
             }
-            Buscar<TFessBusca>(ATabuleiro, Outras, Resto, AOrcamento, AParte, ANumero);
+            Buscar(AParte, ANumero, [&](std::vector<std::pair<TCasa, int>>& AEmpurroes) {
+                return ProcurarComMeta(AEmpurroes, ATabuleiro, Outras, Resto, &AOrcamento,
+                                       Guardada.get());
+            });
         }
+        MetaGuardada = std::move(Guardada);
         Acabar();
     }
 
@@ -89,15 +120,13 @@ private:
     // 13 and 44 gained, classic-90 30 lost).
     static constexpr bool QuentesFinosSegundaBusca = true;
 
-    template <class TMotor>
-    TEstadoSolver Buscar(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& AOpcoes,
-                         const TLimitesBusca& ALimites, TOrcamentoMemoria& AOrcamento,
-                         TParte& AParte, int ANumero) {
-        // The search's tables go back to the shared bound as it ends; they are freed on
-        // TLibertador's thread, counted there until they are.
+    // AProcurar runs one search to its answer and hands its tables over: they go
+    // back to the shared bound as it ends, freed on TLibertador's thread and
+    // counted there until they are.
+    template <class TProcurar>
+    TEstadoSolver Buscar(TParte& AParte, int ANumero, TProcurar&& AProcurar) {
         const TResultadoSolver Antes = AParte.Resultado;
-        AParte.Resultado =
-            ProcurarELibertar<TMotor>(AParte.Empurroes, ATabuleiro, AOpcoes, ALimites, &AOrcamento);
+        AParte.Resultado = AProcurar(AParte.Empurroes);
         AParte.Resultado.Nos += Antes.Nos;
         AParte.Resultado.BytesPico = std::max(AParte.Resultado.BytesPico, Antes.BytesPico);
         if (Decisivo(AParte.Resultado.Estado)) {
@@ -127,17 +156,21 @@ TResultadoSolver TCarteira::Procurar(const TTabuleiroSolver& ATabuleiro,
     // so does its priority for crowded boards: pushes plus the bound with the held
     // crates, no weight on the planned order (whose first target the crowded levels'
     // solutions fill late).
-    // Both feature-space searches test a position's corrals only when they choose
-    // it (classic-90 under 200,000 positions each: 10 % less time).
     TOpcoesSolver OpcoesBusca = AOpcoes;
     OpcoesBusca.Reverso = true;
     OpcoesBusca.PrioridadeApinhada = true;
+    // Its pull search's table is kept at the hand-over, for the second
+    // feature-space search to look its new positions up in.
+    OpcoesBusca.MetaReversa = true;
+    // Both feature-space searches test a position's corrals only when they choose
+    // it (classic-90 under 200,000 positions each: 10 % less time).
     OpcoesBusca.CurralTardio = true;
     // On a very crowded board the first feature-space search counts the finer
     // hotspots too. Elsewhere they traded levels in this thread; with a start of
     // 0.83 pushes a crate they solve mixed-3 43 and 44 (17 and 9 s at 60 s), while
     // at 1.6 and 2.75 a crate, alone, they lose mixed-1 46 and slow mixed-3 2.
     TOpcoesSolver OpcoesPrimeira = AOpcoes;
+    OpcoesPrimeira.MetaReversa = true;
     OpcoesPrimeira.CurralTardio = true;
     if (AOpcoes.PontosQuentes && TabuleiroApinhado(ATabuleiro, QuentesFinosPorCaixote))
         OpcoesPrimeira.QuentesFinos = true;
@@ -146,8 +179,8 @@ TResultadoSolver TCarteira::Procurar(const TTabuleiroSolver& ATabuleiro,
     std::thread Segunda;
     try {
         Primeira = std::thread([&] {
-            Corrida.Correr<TFessBusca>(ATabuleiro, OpcoesPrimeira, LimitesCada, AOrcamento,
-                                       Partes[0], 0);
+            Corrida.CorrerPrimeira(ATabuleiro, OpcoesPrimeira, LimitesCada, AOrcamento, Partes[0],
+                                   0);
         });
         Segunda = std::thread([&] {
             Corrida.Revezar(ATabuleiro, OpcoesBusca, LimitesCada, AOrcamento, Partes[1], 1);
@@ -177,6 +210,8 @@ TResultadoSolver TCarteira::Procurar(const TTabuleiroSolver& ATabuleiro,
     }
     Primeira.join();
     Segunda.join();
+    if (Corrida.MetaGuardada != nullptr)
+        LibertarDepois(std::move(Corrida.MetaGuardada));
     TResultadoSolver Resultado;
     const int Vencedora = Corrida.Primeiro.load();
     if (Vencedora >= 0) {

@@ -3,7 +3,9 @@
 // ones, with a pull search from the goal beside it. Under a time limit those two
 // have a third of it (or until they meet the memory bound), and their thread then
 // goes on with a second feature-space search: the hotspots the other way round,
-// and the filling orders from the crates' starts. The first that answers for good
+// and the filling orders from the crates' starts. The pull search is kept then,
+// stopped, and both feature-space searches look their new positions up in its
+// table (TMetaReversa). The first that answers for good
 // (a solution, or a proof that there is none) stops the other. All draw on one
 // memory bound, and what a search holds goes back to it when it stops, for the
 // others to use.

@@ -170,6 +170,13 @@ bool TFessBusca::CriarRaiz() {
         FSolucao = Indice;
         return false;
     }
+    if (FMeta != nullptr) {
+        FEncontroMeta = ProcurarMeta(Raiz.Chave, Raiz.Jogador);
+        if (FEncontroMeta != NoNenhum) {
+            FSolucao = Indice;
+            return false;
+        }
+    }
     Juntar(Indice, Quentes);
     return FParagem == TEstadoSolver::esSemSolucao;
 }
@@ -454,6 +461,16 @@ void TFessBusca::AplicarMacro(std::uint32_t APai, const TMacroGuardada& AMacro) 
         FSolucao = Novo;
         return;
     }
+    if (FMeta == nullptr && FMetaPublicada != nullptr)
+        FMeta = FMetaPublicada->load(std::memory_order_acquire);
+    if (FMeta != nullptr) {
+        const std::uint32_t Tras = ProcurarMeta(Filho.Chave, Filho.Jogador);
+        if (Tras != NoNenhum) {
+            FSolucao = Novo;
+            FEncontroMeta = Tras;
+            return;
+        }
+    }
     // Nearly half the positions made are never chosen, and the corral tests took
     // two fifths of the search's time: asked only of a position when it is chosen,
     // a lost one is filed, found lost then, and gives no macros. The cell's
@@ -581,6 +598,13 @@ bool TFessBusca::Interrompida() {
     return FParagem != TEstadoSolver::esSemSolucao;
 }
 
+// The position of FFilhoCompacto in the kept pull table, which another thread
+// may be reading too: the row is made in this search's own scratch.
+std::uint32_t TFessBusca::ProcurarMeta(std::uint64_t AChave, std::uint16_t AJogador) {
+    FLinhaMeta.resize(FMeta->BytesLinha());
+    return FMeta->Procurar(AChave, FFilhoCompacto.data(), AJogador, FLinhaMeta.data());
+}
+
 bool TFessBusca::GuardarCaminho(std::uint32_t AFinal) {
     std::vector<std::uint32_t> Caminho;
     for (std::uint32_t I = AFinal; FTabela.No(I).Pai != NoNenhum; I = FTabela.No(I).Pai)
@@ -596,5 +620,8 @@ bool TFessBusca::GuardarCaminho(std::uint32_t AFinal) {
         if (!Feito)
             return false;
     }
-    return true;
+    if (FEncontroMeta == NoNenhum)
+        return true;
+    FAteMeta = static_cast<int>(FEmpurroes.size());
+    return FMeta->Juntar(FEncontroMeta, FEmpurroes);
 }

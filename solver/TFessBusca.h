@@ -13,6 +13,7 @@
 #pragma once
 
 #include "TAlocadorGrande.h"
+#include "TBuscaReversa.h"
 #include "TChavesZobrist.h"
 #include "TCongelamento.h"
 #include "TCurral.h"
@@ -32,6 +33,7 @@
 #include "TTabuleiroSolver.h"
 #include "TVectorBlocos.h"
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <memory>
@@ -51,6 +53,18 @@ public:
     const std::vector<std::pair<TCasa, int>>& Empurroes() const { return FEmpurroes; }
     // For the hand-over of its tables once the answer is taken (LibertarDepois).
     std::size_t SoltarOrcamento() { return FOrcamento.Soltar(); }
+    // A pull search's table, stopped, as a goal database (TOpcoesSolver::MetaReversa):
+    // a new position found there is a solution, this search's way to it and the
+    // pull search's way on to the goal. It must outlive this search and not change.
+    void UsarMeta(const TBuscaReversa* AMeta) { FMeta = AMeta; }
+    // The same, with a table that another thread may publish later: once APublicada
+    // holds it (stored with release, after its last change), it is used as above.
+    void AguardarMeta(const std::atomic<const TBuscaReversa*>* APublicada) {
+        FMetaPublicada = APublicada;
+    }
+    // Of the pushes found, how many this search made before the table's way back
+    // took over; -1 when it found its solution alone.
+    int EmpurroesAteMeta() const { return FAteMeta; }
 
 private:
     struct TInfo {
@@ -93,6 +107,7 @@ private:
     bool Interrompida();
     void FaltaMemoria();
     bool GuardarCaminho(std::uint32_t AFinal);
+    std::uint32_t ProcurarMeta(std::uint64_t AChave, std::uint16_t AJogador);
 
     const TTabuleiroSolver& FTabuleiro;
     TOpcoesSolver FOpcoes;
@@ -137,4 +152,10 @@ private:
     TEstadoSolver FParagem = TEstadoSolver::esSemSolucao;
     std::uint32_t FSolucao = NoNenhum;
     std::vector<std::pair<TCasa, int>> FEmpurroes;
+
+    const TBuscaReversa* FMeta = nullptr;
+    const std::atomic<const TBuscaReversa*>* FMetaPublicada = nullptr;
+    std::vector<std::uint8_t> FLinhaMeta;   // scratch of a look-up there
+    std::uint32_t FEncontroMeta = NoNenhum; // at a hit: the position in FMeta's table
+    int FAteMeta = -1;
 };

@@ -93,4 +93,14 @@ struct TOpcoesSolver {
     // lost one is then filed in its cell until it is chosen. Only the fast mode
     // turns it on.
     bool CurralTardio = false;
+    // Fast mode: at the hand-over, the best-first search's pull search is kept,
+    // stopped, and every new position of the second feature-space search is looked
+    // up in its table, a goal database (TFessBusca::UsarMeta). Only the fast mode
+    // turns it on.
+    bool MetaReversa = false;
+    // For measuring under node budgets (kaxo-resolver --caracteristicas --meta N):
+    // the feature-space search goes second, after the best-first search with its
+    // pull search has stored this many positions, and looks its new positions up
+    // in the pull search's table as the fast mode's second one does. 0: alone.
+    std::uint64_t NosMeta = 0;
 };

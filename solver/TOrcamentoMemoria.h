@@ -115,6 +115,17 @@ public:
         return Bytes;
     }
 
+    // AParte, a share of this bound, becomes a share of the bound this one reports
+    // to, and takes what it holds along: the bound above counts the same bytes
+    // before and after, so AParte may outlive this one. Neither may grow meanwhile.
+    void Transferir(TOrcamentoMemoria& AParte) {
+        const std::size_t Bytes = AParte.Usados();
+        std::size_t Usados = FUsados.load(std::memory_order_relaxed);
+        while (!FUsados.compare_exchange_weak(Usados, Usados - std::min(Bytes, Usados))) {
+        }
+        AParte.FPartilhado = FPartilhado;
+    }
+
     std::size_t Usados() const { return FUsados.load(std::memory_order_relaxed); }
     std::size_t Pico() const { return FPico.load(std::memory_order_relaxed); }
 

@@ -7,6 +7,7 @@
 #include "TEmparelhamento.h"
 #include "TFessBusca.h"
 #include "TLibertador.h"
+#include "TMetaReversa.h"
 #include "TSimuladorSolver.h"
 #include "TSolucaoEmpurroes.h"
 #include "TTabuleiroSolver.h"
@@ -83,6 +84,8 @@ TResultadoSolver Procurar(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolve
     case TModoSolver::msRapido:
         return TCarteira::Procurar(ATabuleiro, AOpcoes, ALimites, AOrcamento, AEmpurroes);
     case TModoSolver::msCaracteristicas:
+        if (AOpcoes.NosMeta > 0)
+            return ProcurarEmSequencia(AEmpurroes, ATabuleiro, AOpcoes, ALimites, &AOrcamento);
         return ProcurarELibertar<TFessBusca>(AEmpurroes, ATabuleiro, AOpcoes, ALimites,
                                              &AOrcamento);
     case TModoSolver::msReverso:

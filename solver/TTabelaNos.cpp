@@ -12,6 +12,11 @@ TTabelaNos::TTabelaNos(TOrcamentoMemoria& AOrcamento, const TTabuleiroSolver& AT
 
 std::uint32_t TTabelaNos::Procurar(std::uint64_t AChave, const std::uint16_t* ACaixotes,
                                    std::uint16_t AJogador) const {
+    return Procurar(AChave, ACaixotes, AJogador, FLinha.data());
+}
+
+std::uint32_t TTabelaNos::Procurar(std::uint64_t AChave, const std::uint16_t* ACaixotes,
+                                   std::uint16_t AJogador, std::uint8_t* ALinha) const {
     if (FIndice.empty())
         return NoNenhum;
     const std::size_t Tamanho = FIndice.size();
@@ -24,10 +29,10 @@ std::uint32_t TTabelaNos::Procurar(std::uint64_t AChave, const std::uint16_t* AC
         if ((Entrada >> 32) != (AChave >> 32) || FNos[Indice].Chave != AChave)
             continue;
         if (!Codificada) {
-            FCompactos.Codificar(ACaixotes, FLinha.data());
+            FCompactos.Codificar(ACaixotes, ALinha);
             Codificada = true;
         }
-        if (Iguais(Indice, FLinha.data(), AJogador))
+        if (Iguais(Indice, ALinha, AJogador))
             return Indice;
     }
 }

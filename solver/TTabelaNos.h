@@ -67,6 +67,11 @@ public:
 
     std::uint32_t Procurar(std::uint64_t AChave, const std::uint16_t* ACaixotes,
                            std::uint16_t AJogador) const;
+    // The same with the caller's scratch of BytesLinha() bytes: threads that only
+    // look up, in a table that no longer changes, may do so at once.
+    std::uint32_t Procurar(std::uint64_t AChave, const std::uint16_t* ACaixotes,
+                           std::uint16_t AJogador, std::uint8_t* ALinha) const;
+    std::size_t BytesLinha() const { return FCompactos.BytesLinha(); }
     // NoNenhum when the memory bound leaves no room for one more position.
     std::uint32_t Acrescentar(const TNo& ANo, const std::uint16_t* ACaixotes);
 

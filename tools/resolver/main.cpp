@@ -179,6 +179,8 @@ bool LerPedido(const QCommandLineParser& AParser, TPedido& APedido) {
             return false;
         APedido.Opcoes.OrdensEnchimento = static_cast<int>(std::min<std::uint64_t>(Ordens, 64));
     }
+    if (AParser.isSet("meta") && !LerInteiro("meta", AParser.value("meta"), APedido.Opcoes.NosMeta))
+        return false;
     APedido.Opcoes.ConselhoOrdens = AParser.isSet("conselho-ordens");
     APedido.Opcoes.CurralTardio = AParser.isSet("curral-tardio");
     APedido.Opcoes.PontosQuentes = !AParser.isSet("sem-quentes");
@@ -287,6 +289,10 @@ int main(int argc, char* argv[]) {
          "Com --ordens, um conselheiro que enche mais destinos em qualquer ordem."},
         {"ordens", "Com --caracteristicas, ordens de enchimento da primeira característica.", "n"},
         {"sem-quentes", "Com --caracteristicas, sem a característica dos pontos quentes."},
+        {"meta",
+         "Com --caracteristicas, primeiro a busca pelo melhor com a dos puxões até n posições; "
+         "a tabela dos puxões fica como base de dados do objectivo.",
+         "n"},
         {"quentes-finos",
          "Com --caracteristicas, pontos quentes a caminho dos destinos vazios, contados "
          "0, 1, 2-3 ou 4+."},
