@@ -16,6 +16,11 @@
 namespace {
 // Pushes a crate at most, on average, for the first thread's finer hotspots.
 constexpr int QuentesFinosPorCaixote = 1;
+// The learned deadlock patterns, in the first thread and in the second one's
+// searches.
+constexpr bool PadroesPrimeira = true;
+constexpr bool PadroesSegunda = true;
+constexpr bool EncolherPadroes = true;
 
 struct TParte {
     TResultadoSolver Resultado;
@@ -130,11 +135,15 @@ TResultadoSolver TCarteira::Procurar(const TTabuleiroSolver& ATabuleiro,
     TOpcoesSolver OpcoesBusca = AOpcoes;
     OpcoesBusca.Reverso = true;
     OpcoesBusca.PrioridadeApinhada = true;
+    OpcoesBusca.PadroesAprendidos = PadroesSegunda;
+    OpcoesBusca.EncolherPadroes = EncolherPadroes;
     // On a very crowded board the first feature-space search counts the finer
     // hotspots too. Elsewhere they traded levels in this thread; with a start of
     // 0.83 pushes a crate they solve mixed-3 43 and 44 (17 and 9 s at 60 s), while
     // at 1.6 and 2.75 a crate, alone, they lose mixed-1 46 and slow mixed-3 2.
     TOpcoesSolver OpcoesPrimeira = AOpcoes;
+    OpcoesPrimeira.PadroesAprendidos = PadroesPrimeira;
+    OpcoesPrimeira.EncolherPadroes = EncolherPadroes;
     if (AOpcoes.PontosQuentes && TabuleiroApinhado(ATabuleiro, QuentesFinosPorCaixote))
         OpcoesPrimeira.QuentesFinos = true;
     TParte Partes[2];

@@ -76,4 +76,11 @@ struct TOpcoesSolver {
     // classic-90 74 and 90, and the fast mode at 60 s gained nothing with them.
     int OrdensEnchimento = 1;
     bool ConselhoOrdens = false;
+    // Feature-space and best-first push searches: the corral verdicts that a small
+    // search proves lost are learned as patterns (TPadroesAprendidos), and every
+    // new position that matches one is pruned; with EncolherPadroes, each pattern
+    // is first made as small as the small search can still prove. Only the fast
+    // mode turns them on.
+    bool PadroesAprendidos = false;
+    bool EncolherPadroes = false;
 };

@@ -165,6 +165,9 @@ bool LerPedido(const QCommandLineParser& AParser, TPedido& APedido) {
     APedido.Opcoes.ConselhoOrdens = AParser.isSet("conselho-ordens");
     APedido.Opcoes.PontosQuentes = !AParser.isSet("sem-quentes");
     APedido.Opcoes.QuentesFinos = AParser.isSet("quentes-finos");
+    APedido.Opcoes.PadroesAprendidos =
+        AParser.isSet("padroes") || AParser.isSet("encolher-padroes");
+    APedido.Opcoes.EncolherPadroes = AParser.isSet("encolher-padroes");
     if (AParser.isSet("folga-conselho")) {
         std::uint64_t Folga = 0;
         if (!LerInteiro("folga-conselho", AParser.value("folga-conselho"), Folga))
@@ -261,6 +264,10 @@ int main(int argc, char* argv[]) {
          "Com --ordens, um conselheiro que enche mais destinos em qualquer ordem."},
         {"ordens", "Com --caracteristicas, ordens de enchimento da primeira característica.", "n"},
         {"sem-quentes", "Com --caracteristicas, sem a característica dos pontos quentes."},
+        {"padroes", "Com --caracteristicas ou --melhor-primeiro, os impasses provados pelas "
+                    "buscas pequenas aprendidos como padrões, que podam as posições que os têm."},
+        {"encolher-padroes", "Como --padroes, com cada padrão primeiro reduzido aos caixotes "
+                             "que a busca pequena ainda prova perdidos."},
         {"quentes-finos",
          "Com --caracteristicas, pontos quentes a caminho dos destinos vazios, contados "
          "0, 1, 2-3 ou 4+."},
