@@ -35,6 +35,8 @@ TBusca::TBusca(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& AOpcoes,
     FUsarImpasse = !FOtimo && Parte >= (std::size_t{512} << 10) && FOrcamento.Reservar(Parte);
     if (FUsarImpasse) {
         FImpasse.LimitarMemoria(Parte - (std::size_t{256} << 10));
+        if (AOpcoes.PadroesAprendidos)
+            FImpasse.AprenderPadroes(AOpcoes.EncolherPadroes);
     }
     const auto N = static_cast<std::size_t>(ATabuleiro.NumCasas());
     FOcupada.assign(N, 0);
@@ -247,7 +249,9 @@ void TBusca::GerarFilho(std::uint32_t APai, int ACaixote, int ADirecao) {
         FOcupada[Para] = 0;
         FOcupada[Casa] = 1;
     };
-    if (FCongelamento.Perdida(Para, FOcupada)) {
+    // The keeper stands where the crate stood, in the child's region.
+    if (FCongelamento.Perdida(Para, FOcupada) ||
+        (FImpasse.AprendePadroes() && FImpasse.PadraoPerdido(FOcupada, Casa, Para))) {
         Repor();
         return;
     }

@@ -17,6 +17,11 @@
 namespace {
 // Pushes a crate at most, on average, for the first thread's finer hotspots.
 constexpr int QuentesFinosPorCaixote = 1;
+// The learned deadlock patterns, in the first thread and in the second one's
+// searches.
+constexpr bool PadroesPrimeira = true;
+constexpr bool PadroesSegunda = true;
+constexpr bool EncolherPadroes = true;
 
 struct TParte {
     TResultadoSolver Resultado;
@@ -165,6 +170,8 @@ TResultadoSolver TCarteira::Procurar(const TTabuleiroSolver& ATabuleiro,
     // Both feature-space searches test a position's corrals only when they choose
     // it (classic-90 under 200,000 positions each: 10 % less time).
     OpcoesBusca.CurralTardio = true;
+    OpcoesBusca.PadroesAprendidos = PadroesSegunda;
+    OpcoesBusca.EncolherPadroes = EncolherPadroes;
     // On a very crowded board the first feature-space search counts the finer
     // hotspots too. Elsewhere they traded levels in this thread; with a start of
     // 0.83 pushes a crate they solve mixed-3 43 and 44 (17 and 9 s at 60 s), while
@@ -172,6 +179,8 @@ TResultadoSolver TCarteira::Procurar(const TTabuleiroSolver& ATabuleiro,
     TOpcoesSolver OpcoesPrimeira = AOpcoes;
     OpcoesPrimeira.MetaReversa = true;
     OpcoesPrimeira.CurralTardio = true;
+    OpcoesPrimeira.PadroesAprendidos = PadroesPrimeira;
+    OpcoesPrimeira.EncolherPadroes = EncolherPadroes;
     if (AOpcoes.PontosQuentes && TabuleiroApinhado(ATabuleiro, QuentesFinosPorCaixote))
         OpcoesPrimeira.QuentesFinos = true;
     TParte Partes[2];

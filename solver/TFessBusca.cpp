@@ -58,8 +58,11 @@ TFessBusca::TFessBusca(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& 
         Veredictos -= TRestricoesRecentes::Bytes;
         FRecentes.Activar();
     }
-    if (FUsarImpasse)
+    if (FUsarImpasse) {
         FImpasse.LimitarMemoria(Veredictos);
+        if (AOpcoes.PadroesAprendidos)
+            FImpasse.AprenderPadroes(AOpcoes.EncolherPadroes);
+    }
     // The side-aware distances, as in the optimal mode's proof: a crate that the
     // keeper can only reach from the wrong side gets the long way round, or none.
     // They take five times the board's own; a board where they would crowd the
@@ -445,6 +448,10 @@ void TFessBusca::AplicarMacro(std::uint32_t APai, const TMacroGuardada& AMacro) 
                   FChaves.Caixote[AMacro.Para] ^ FChaves.Jogador[AMacro.Jogador];
     if (FTabela.Procurar(Filho.Chave, FFilhoCompacto.data(), AMacro.Jogador) != NoNenhum)
         return;
+    // Asked here rather than when the macros are made: a list made again must be the
+    // one made before, and patterns learned in between would shorten it.
+    if (FImpasse.AprendePadroes() && PadraoPerdido(AMacro))
+        return;
     Filho.Pai = APai;
     Filho.Empurroes = static_cast<std::uint16_t>(std::min(Pai.Empurroes + 1, 0xFFFF));
     Filho.Jogador = AMacro.Jogador;
@@ -541,6 +548,17 @@ bool TFessBusca::CurralPerdido(TCasa AJogador) {
             return true;
     }
     return false;
+}
+
+// The child of AplicarMacro, whose crates FFilhoCompacto holds: the keeper ends in
+// the region named by the macro.
+bool TFessBusca::PadraoPerdido(const TMacroGuardada& AMacro) {
+    for (const std::uint16_t Casa : FFilhoCompacto)
+        FOcupada[Casa] = 1;
+    const bool Perdida = FImpasse.PadraoPerdido(FOcupada, AMacro.Jogador, AMacro.Para);
+    for (const std::uint16_t Casa : FFilhoCompacto)
+        FOcupada[Casa] = 0;
+    return Perdida;
 }
 
 void TFessBusca::Carregar(std::uint32_t AIndice) {

@@ -98,6 +98,7 @@ private:
     void CriarOutrasOrdens(int AMaximo);
     void AplicarMacro(std::uint32_t APai, const TMacroGuardada& AMacro);
     bool CurralPerdido(TCasa AJogador);
+    bool PadraoPerdido(const TMacroGuardada& AMacro);
     void Carregar(std::uint32_t AIndice);
     void Descarregar();
     void AlcancarJogador(TCasa ADe);

@@ -66,7 +66,66 @@ bool TImpasseCurral::Perdido(const std::vector<TCasa>& ABarreira,
         const auto Novo = FVeredictos.emplace(std::move(Guardada), Resultado).first;
         Atalho = {&*Novo, static_cast<std::uint16_t>(AJogador)};
     }
+    if (Resultado && FPadroes != nullptr)
+        Ensinar(AJogador, AArea, AMarcaArea);
     return Resultado;
+}
+
+void TImpasseCurral::AprenderPadroes(bool AEncolher) {
+    FPadroes = std::make_unique<TPadroesAprendidos>(FTabuleiro);
+    FPadroes->LimitarMemoria(FMaxBytes / 4);
+    FMaxBytes -= FMaxBytes / 4;
+    FEncolher = AEncolher;
+}
+
+// The crates of FCaixotes, just proved lost with the keeper from AJogador, as a
+// pattern: the keeper's region on their own board, flooded again, since the small
+// search has used the marks since.
+void TImpasseCurral::Ensinar(TCasa AJogador, const std::vector<std::uint32_t>& AArea,
+                             std::uint32_t AMarcaArea) {
+    // The crates beside the barrier, put last, are tried first: they are the ones
+    // most often there only by chance. A search cut short by the limits ends the
+    // shrinking with what was proved before it.
+    for (std::size_t I = FCaixotes.size(); FEncolher && I-- > 0 && FCaixotes.size() > 1;) {
+        const TCasa Tirado = FCaixotes[I];
+        FCaixotes.erase(FCaixotes.begin() + static_cast<std::ptrdiff_t>(I));
+        if (ProvarDeNovo(AJogador, AArea, AMarcaArea))
+            continue;
+        FCaixotes.insert(FCaixotes.begin() + static_cast<std::ptrdiff_t>(I), Tirado);
+        if (FCortada)
+            break;
+    }
+    for (const TCasa Casa : FCaixotes)
+        Ocupar(Casa);
+    bool Entra = false;
+    Alcancar(AJogador, AArea, AMarcaArea, Entra, false);
+    FPadroes->Aprender(FCaixotes, FVisita, FMarca);
+    for (const TCasa Casa : FCaixotes)
+        Libertar(Casa);
+}
+
+// The small search again on the crates of FCaixotes, from the keeper's square
+// AJogador, as Perdido starts it but with nothing remembered.
+bool TImpasseCurral::ProvarDeNovo(TCasa AJogador, const std::vector<std::uint32_t>& AArea,
+                                  std::uint32_t AMarcaArea) {
+    for (const TCasa Casa : FCaixotes)
+        Ocupar(Casa);
+    bool Entra = false;
+    const TCasa Jogador = Alcancar(AJogador, AArea, AMarcaArea, Entra, false);
+    for (const TCasa Casa : FCaixotes)
+        Libertar(Casa);
+    bool Arrumado = true;
+    for (const TCasa Casa : FCaixotes)
+        Arrumado = Arrumado && FTabuleiro.Destino(Casa);
+    if (Entra || Arrumado)
+        return false;
+    FPosicoes.assign(FCaixotes.begin(), FCaixotes.end());
+    std::sort(FPosicoes.begin(), FPosicoes.end());
+    FPosicoes.push_back(static_cast<std::uint16_t>(Jogador));
+    FVistas.Comecar(FPosicoes.size());
+    FVistas.Inserir(FPosicoes, 0);
+    FCortada = false;
+    return Procurar(AArea, AMarcaArea);
 }
 
 // The barrier and every crate among the eight squares around a barrier crate.

@@ -11,15 +11,19 @@
 // the corral (the corral is open and the question changes), when every crate is
 // on a target, or when its own budget is spent. Verdicts are remembered by the
 // crates' squares and the keeper's region, since the same corral comes back in
-// many positions that differ elsewhere.
+// many positions that differ elsewhere. When asked, each lost verdict is kept as a
+// pattern as well (TPadroesAprendidos), which any position with those crates and
+// the keeper in that region matches, however the rest of the board stands.
 #pragma once
 
 #include "TCongelamento.h"
 #include "TConjuntoPosicoes.h"
 #include "TLimitesBusca.h"
+#include "TPadroesAprendidos.h"
 #include "TTabuleiroSolver.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -46,6 +50,23 @@ public:
     // Bytes the remembered verdicts may take; none are kept until this is set.
     void LimitarMemoria(std::size_t ABytes) { FMaxBytes = ABytes; }
 
+    // Every lost verdict from now on is learned as a pattern too, in a quarter of
+    // the verdicts' bytes (so call it after LimitarMemoria). With AEncolher, the
+    // crates are first left out one at a time, each time the small search proving
+    // the rest lost again: a smaller pattern matches more positions.
+    void AprenderPadroes(bool AEncolher);
+    bool AprendePadroes() const { return FPadroes != nullptr; }
+
+    // A position just after a crate went to AMovido (see TPadroesAprendidos::Perdida).
+    bool PadraoPerdido(const std::vector<std::uint8_t>& AOcupada, TCasa AJogador, TCasa AMovido) {
+        if (!FPadroes->Perdida(AOcupada, AJogador, AMovido))
+            return false;
+        ++FPodados;
+        return true;
+    }
+    const TPadroesAprendidos* Padroes() const { return FPadroes.get(); }
+    std::uint64_t Podados() const { return FPodados; }
+
     // Positions a search may visit before it gives up, unless told otherwise.
     static constexpr std::size_t Orcamento = 500;
     // Verdicts remembered at most, so that the memory they take stays small.
@@ -69,6 +90,9 @@ private:
         FBloqueada[ACasa] = 0;
     }
     bool Procurar(const std::vector<std::uint32_t>& AArea, std::uint32_t AMarcaArea);
+    void Ensinar(TCasa AJogador, const std::vector<std::uint32_t>& AArea, std::uint32_t AMarcaArea);
+    bool ProvarDeNovo(TCasa AJogador, const std::vector<std::uint32_t>& AArea,
+                      std::uint32_t AMarcaArea);
     // What a child's region needs of its parent's: its two lowest squares.
     struct TRegiao {
         TCasa Menor;
@@ -112,4 +136,7 @@ private:
     std::size_t FBytes = 0; // taken by FVeredictos, by a generous count
     std::size_t FMaxBytes = 0;
     std::size_t FOrcamento;
+    std::unique_ptr<TPadroesAprendidos> FPadroes;
+    bool FEncolher = false;
+    std::uint64_t FPodados = 0;
 };

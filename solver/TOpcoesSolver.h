@@ -103,4 +103,11 @@ struct TOpcoesSolver {
     // pull search has stored this many positions, and looks its new positions up
     // in the pull search's table as the fast mode's second one does. 0: alone.
     std::uint64_t NosMeta = 0;
+    // Feature-space and best-first push searches: the corral verdicts that a small
+    // search proves lost are learned as patterns (TPadroesAprendidos), and every
+    // new position that matches one is pruned; with EncolherPadroes, each pattern
+    // is first made as small as the small search can still prove. Only the fast
+    // mode turns them on.
+    bool PadroesAprendidos = false;
+    bool EncolherPadroes = false;
 };

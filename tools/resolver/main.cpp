@@ -185,6 +185,9 @@ bool LerPedido(const QCommandLineParser& AParser, TPedido& APedido) {
     APedido.Opcoes.CurralTardio = AParser.isSet("curral-tardio");
     APedido.Opcoes.PontosQuentes = !AParser.isSet("sem-quentes");
     APedido.Opcoes.QuentesFinos = AParser.isSet("quentes-finos");
+    APedido.Opcoes.PadroesAprendidos =
+        AParser.isSet("padroes") || AParser.isSet("encolher-padroes");
+    APedido.Opcoes.EncolherPadroes = AParser.isSet("encolher-padroes");
     if (AParser.isSet("folga-conselho")) {
         std::uint64_t Folga = 0;
         if (!LerInteiro("folga-conselho", AParser.value("folga-conselho"), Folga))
@@ -293,6 +296,10 @@ int main(int argc, char* argv[]) {
          "Com --caracteristicas, primeiro a busca pelo melhor com a dos puxões até n posições; "
          "a tabela dos puxões fica como base de dados do objectivo.",
          "n"},
+        {"padroes", "Com --caracteristicas ou --melhor-primeiro, os impasses provados pelas "
+                    "buscas pequenas aprendidos como padrões, que podam as posições que os têm."},
+        {"encolher-padroes", "Como --padroes, com cada padrão primeiro reduzido aos caixotes "
+                             "que a busca pequena ainda prova perdidos."},
         {"quentes-finos",
          "Com --caracteristicas, pontos quentes a caminho dos destinos vazios, contados "
          "0, 1, 2-3 ou 4+."},
