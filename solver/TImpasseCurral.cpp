@@ -33,12 +33,8 @@ bool TImpasseCurral::Perdido(const std::vector<TCasa>& ABarreira,
         Atalho.Veredicto->first.size() == FChave.size() + 1 &&
         std::equal(FChave.begin(), FChave.end(), Atalho.Veredicto->first.begin()))
         return Atalho.Veredicto->second;
-    for (const TCasa Casa : FCaixotes)
-        Ocupar(Casa);
     bool Entra = false;
-    const TCasa Jogador = Alcancar(AJogador, AArea, AMarcaArea, Entra, false);
-    for (const TCasa Casa : FCaixotes)
-        Libertar(Casa);
+    const TCasa Jogador = AlcancarSozinhos(AJogador, AArea, AMarcaArea, Entra);
     FChave.push_back(static_cast<char16_t>(Jogador));
     if (const auto Visto = FVeredictos.find(FChave); Visto != FVeredictos.end()) {
         Atalho = {&*Visto, static_cast<std::uint16_t>(AJogador)};
@@ -95,25 +91,29 @@ void TImpasseCurral::Ensinar(TCasa AJogador, const std::vector<std::uint32_t>& A
         if (FCortada)
             break;
     }
+    bool Entra = false;
+    AlcancarSozinhos(AJogador, AArea, AMarcaArea, Entra);
+    FPadroes->Aprender(FCaixotes, FVisita, FMarca);
+}
+
+// The keeper's region from AJogador with the crates of FCaixotes alone on the
+// board; its marks stay in FVisita until the next flood.
+TCasa TImpasseCurral::AlcancarSozinhos(TCasa AJogador, const std::vector<std::uint32_t>& AArea,
+                                       std::uint32_t AMarcaArea, bool& AEntra) {
     for (const TCasa Casa : FCaixotes)
         Ocupar(Casa);
-    bool Entra = false;
-    Alcancar(AJogador, AArea, AMarcaArea, Entra, false);
-    FPadroes->Aprender(FCaixotes, FVisita, FMarca);
+    const TCasa Jogador = Alcancar(AJogador, AArea, AMarcaArea, AEntra, false);
     for (const TCasa Casa : FCaixotes)
         Libertar(Casa);
+    return Jogador;
 }
 
 // The small search again on the crates of FCaixotes, from the keeper's square
 // AJogador, as Perdido starts it but with nothing remembered.
 bool TImpasseCurral::ProvarDeNovo(TCasa AJogador, const std::vector<std::uint32_t>& AArea,
                                   std::uint32_t AMarcaArea) {
-    for (const TCasa Casa : FCaixotes)
-        Ocupar(Casa);
     bool Entra = false;
-    const TCasa Jogador = Alcancar(AJogador, AArea, AMarcaArea, Entra, false);
-    for (const TCasa Casa : FCaixotes)
-        Libertar(Casa);
+    const TCasa Jogador = AlcancarSozinhos(AJogador, AArea, AMarcaArea, Entra);
     bool Arrumado = true;
     for (const TCasa Casa : FCaixotes)
         Arrumado = Arrumado && FTabuleiro.Destino(Casa);

@@ -90,6 +90,8 @@ private:
         FBloqueada[ACasa] = 0;
     }
     bool Procurar(const std::vector<std::uint32_t>& AArea, std::uint32_t AMarcaArea);
+    TCasa AlcancarSozinhos(TCasa AJogador, const std::vector<std::uint32_t>& AArea,
+                           std::uint32_t AMarcaArea, bool& AEntra);
     void Ensinar(TCasa AJogador, const std::vector<std::uint32_t>& AArea, std::uint32_t AMarcaArea);
     bool ProvarDeNovo(TCasa AJogador, const std::vector<std::uint32_t>& AArea,
                       std::uint32_t AMarcaArea);

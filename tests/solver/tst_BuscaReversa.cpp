@@ -1,6 +1,6 @@
 // The pull search from the goal, alone and beside the best-first push search.
 
-#include "NiveisTeste.h"
+#include "NiveisReversa.h"
 #include "TBusca.h"
 #include "TDistanciasInicio.h"
 #include "TLimitesBusca.h"
@@ -24,31 +24,6 @@ TOpcoesSolver Opcoes(TModoSolver AModo, std::uint64_t ANos = 2'000'000) {
     return Opcoes;
 }
 
-// Three crates in a room, their targets at the room's edges: small enough for
-// either search alone, and large enough that short slices of both meet halfway.
-std::vector<std::string> Sala() {
-    return Nivel({"#######", "#.  $ #", "# $$@ #", "#.  . #", "#######"});
-}
-std::vector<std::string> Recanto() {
-    return Nivel({"########", "#. $   #", "#  #$  #", "#. $ @.#", "########"});
-}
-// Four crates over two pockets two squares deep, each filled from above.
-std::vector<std::string> Bolsos() {
-    return Nivel({"#########", "#@      #", "# $ $ $ #", "#  $    #", "#       #", "##.# #.##",
-                  " #.# #.#", " ### ###"});
-}
-
-// The letter code of a search's pushes replays to solved by the rules, with as
-// many pushes as the search made.
-void ConfirmarEmpurroes(const std::vector<std::string>& ALinhas, const TTabuleiroSolver& ATabuleiro,
-                        const std::vector<TEmpurrao>& AEmpurroes) {
-    const std::string Solucao = EscreverEmpurroes(ATabuleiro, AEmpurroes);
-    QVERIFY(TSimuladorSolver::Verificar(ALinhas, Solucao));
-    TSimuladorSolver Simulador(ALinhas);
-    for (const char Letra : Solucao)
-        QVERIFY(Simulador.Aplicar(Letra));
-    QCOMPARE(Simulador.Empurroes(), static_cast<int>(AEmpurroes.size()));
-}
 } // namespace
 
 class TTesteBuscaReversa : public QObject {

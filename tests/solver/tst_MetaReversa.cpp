@@ -1,6 +1,6 @@
 // The pull search's table kept as a goal database for the feature-space search.
 
-#include "NiveisTeste.h"
+#include "NiveisReversa.h"
 #include "TBuscaReversa.h"
 #include "TFessBusca.h"
 #include "TLibertador.h"
@@ -25,28 +25,6 @@ TOpcoesSolver Opcoes(TModoSolver AModo, std::uint64_t ANos) {
     return Opcoes;
 }
 
-std::vector<std::string> Sala() {
-    return Nivel({"#######", "#.  $ #", "# $$@ #", "#.  . #", "#######"});
-}
-std::vector<std::string> Recanto() {
-    return Nivel({"########", "#. $   #", "#  #$  #", "#. $ @.#", "########"});
-}
-// Four crates over two pockets two squares deep, each filled from above.
-std::vector<std::string> Bolsos() {
-    return Nivel({"#########", "#@      #", "# $ $ $ #", "#  $    #", "#       #", "##.# #.##",
-                  " #.# #.#", " ### ###"});
-}
-
-// The letter code replays to solved by the rules, with as many pushes as given.
-void ConfirmarEmpurroes(const std::vector<std::string>& ALinhas, const TTabuleiroSolver& ATabuleiro,
-                        const std::vector<TEmpurrao>& AEmpurroes) {
-    const std::string Solucao = EscreverEmpurroes(ATabuleiro, AEmpurroes);
-    QVERIFY(TSimuladorSolver::Verificar(ALinhas, Solucao));
-    TSimuladorSolver Simulador(ALinhas);
-    for (const char Letra : Solucao)
-        QVERIFY(Simulador.Aplicar(Letra));
-    QCOMPARE(Simulador.Empurroes(), static_cast<int>(AEmpurroes.size()));
-}
 } // namespace
 
 class TTesteMetaReversa : public QObject {
