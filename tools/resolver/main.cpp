@@ -79,6 +79,24 @@ bool LerInteiro(const QString& AOpcao, const QString& ATexto, std::uint64_t& AVa
            Erro(QString("--%1 espera um número inteiro, não \"%2\"").arg(AOpcao, ATexto));
 }
 
+// The tuning options: a number in its range, or an error that names the range.
+struct TOpcaoInteira {
+    const char* Nome;
+    int Minimo;
+    int Maximo;
+    int* Saida;
+};
+
+bool LerEntre(const QString& AOpcao, const QString& ATexto, int AMinimo, int AMaximo, int& AValor) {
+    std::uint64_t Valor = 0;
+    if (!LerInteiro(AOpcao, ATexto, Valor))
+        return false;
+    if (Valor < static_cast<std::uint64_t>(AMinimo) || Valor > static_cast<std::uint64_t>(AMaximo))
+        return Erro(QString("--%1 espera de %2 a %3").arg(AOpcao).arg(AMinimo).arg(AMaximo));
+    AValor = static_cast<int>(Valor);
+    return true;
+}
+
 bool LerLetras(const QString& ATexto, std::string& ALetras) {
     for (const QChar C : ATexto)
         if (!QStringLiteral("UDLRudlr").contains(C))
@@ -121,33 +139,16 @@ bool LerPedido(const QCommandLineParser& AParser, TPedido& APedido) {
     APedido.Opcoes.CaixotesPresos = AParser.isSet("presos");
     APedido.Opcoes.PrioridadeApinhada = AParser.isSet("apinhados");
     APedido.Opcoes.ReversaApinhada = AParser.isSet("reverso-apinhado");
-    for (const auto& [Nome, Peso] : {std::pair{"peso-limite", &APedido.Opcoes.PesoLimite},
-                                     std::pair{"peso-ordem", &APedido.Opcoes.PesoOrdem}}) {
-        std::uint64_t Valor = 0;
-        if (!AParser.isSet(Nome))
-            continue;
-        if (!LerInteiro(Nome, AParser.value(Nome), Valor))
+    for (const auto& [Nome, Minimo, Maximo, Saida] :
+         {TOpcaoInteira{"peso-limite", 0, 16, &APedido.Opcoes.PesoLimite},
+          TOpcaoInteira{"peso-ordem", 0, 16, &APedido.Opcoes.PesoOrdem},
+          TOpcaoInteira{"parte-reversa", 1, 64, &APedido.Opcoes.ParteReversa},
+          TOpcaoInteira{"peso-reverso", 0, 16, &APedido.Opcoes.PesoLimiteReversa},
+          TOpcaoInteira{"folga", 0, 64, &APedido.Opcoes.FolgaEnchimento},
+          TOpcaoInteira{"folga-conselho", 0, 64, &APedido.Opcoes.FolgaConselho},
+          TOpcaoInteira{"ordens", 0, 64, &APedido.Opcoes.OrdensEnchimento}})
+        if (AParser.isSet(Nome) && !LerEntre(Nome, AParser.value(Nome), Minimo, Maximo, *Saida))
             return false;
-        if (Valor > 16)
-            return Erro(QString("--%1 espera de 0 a 16").arg(Nome));
-        *Peso = static_cast<int>(Valor);
-    }
-    if (AParser.isSet("parte-reversa")) {
-        std::uint64_t Parte = 0;
-        if (!LerInteiro("parte-reversa", AParser.value("parte-reversa"), Parte))
-            return false;
-        if (Parte < 1 || Parte > 64)
-            return Erro("--parte-reversa espera de 1 a 64");
-        APedido.Opcoes.ParteReversa = static_cast<int>(Parte);
-    }
-    if (AParser.isSet("peso-reverso")) {
-        std::uint64_t Peso = 0;
-        if (!LerInteiro("peso-reverso", AParser.value("peso-reverso"), Peso))
-            return false;
-        if (Peso > 16)
-            return Erro("--peso-reverso espera de 0 a 16");
-        APedido.Opcoes.PesoLimiteReversa = static_cast<int>(Peso);
-    }
     std::uint64_t MiB = 0;
     if (!LerSegundos(AParser.value("tempo"), APedido.Opcoes.MaxSegundos) ||
         !LerInteiro("nos", AParser.value("nos"), APedido.Opcoes.MaxNos))
@@ -165,20 +166,6 @@ bool LerPedido(const QCommandLineParser& AParser, TPedido& APedido) {
     if (AParser.isSet("inicio") && !LerLetras(AParser.value("inicio"), APedido.Inicio))
         return false;
     APedido.Opcoes.ProvarMovimentos = !AParser.isSet("so-empurroes");
-    if (AParser.isSet("folga")) {
-        std::uint64_t Folga = 0;
-        if (!LerInteiro("folga", AParser.value("folga"), Folga))
-            return false;
-        if (Folga > 64)
-            return Erro("--folga espera de 0 a 64 destinos");
-        APedido.Opcoes.FolgaEnchimento = static_cast<int>(Folga);
-    }
-    if (AParser.isSet("ordens")) {
-        std::uint64_t Ordens = 0;
-        if (!LerInteiro("ordens", AParser.value("ordens"), Ordens))
-            return false;
-        APedido.Opcoes.OrdensEnchimento = static_cast<int>(std::min<std::uint64_t>(Ordens, 64));
-    }
     if (AParser.isSet("meta") && !LerInteiro("meta", AParser.value("meta"), APedido.Opcoes.NosMeta))
         return false;
     APedido.Opcoes.ConselhoOrdens = AParser.isSet("conselho-ordens");
@@ -188,12 +175,6 @@ bool LerPedido(const QCommandLineParser& AParser, TPedido& APedido) {
     APedido.Opcoes.PadroesAprendidos =
         AParser.isSet("padroes") || AParser.isSet("encolher-padroes");
     APedido.Opcoes.EncolherPadroes = AParser.isSet("encolher-padroes");
-    if (AParser.isSet("folga-conselho")) {
-        std::uint64_t Folga = 0;
-        if (!LerInteiro("folga-conselho", AParser.value("folga-conselho"), Folga))
-            return false;
-        APedido.Opcoes.FolgaConselho = static_cast<int>(std::min<std::uint64_t>(Folga, 64));
-    }
     APedido.Saida = AParser.value("saida");
     APedido.Progresso = !AParser.isSet("sem-progresso");
     return true;
