@@ -140,7 +140,7 @@ void TTesteResolver::ErroAntesDeResolver_data() {
     QTest::newRow("intervalo ao contrário") << QStringList{"--niveis", "3-1", Nivel} << "3-1";
     QTest::newRow("níveis fora do ficheiro") << QStringList{"--niveis", "5", Nivel} << "só tem 1";
     QTest::newRow("ordens a mais")
-        << QStringList{"--ordens", "65", Nivel} << "--ordens espera de 0 a 64";
+        << QStringList{"--ordens", "65", Nivel} << "--ordens espera de 1 a 64";
     QTest::newRow("parte reversa nula")
         << QStringList{"--parte-reversa", "0", Nivel} << "--parte-reversa espera de 1 a 64";
     QTest::newRow("peso que não é número")

@@ -146,7 +146,7 @@ bool LerPedido(const QCommandLineParser& AParser, TPedido& APedido) {
           TOpcaoInteira{"peso-reverso", 0, 16, &APedido.Opcoes.PesoLimiteReversa},
           TOpcaoInteira{"folga", 0, 64, &APedido.Opcoes.FolgaEnchimento},
           TOpcaoInteira{"folga-conselho", 0, 64, &APedido.Opcoes.FolgaConselho},
-          TOpcaoInteira{"ordens", 0, 64, &APedido.Opcoes.OrdensEnchimento}})
+          TOpcaoInteira{"ordens", 1, 64, &APedido.Opcoes.OrdensEnchimento}})
         if (AParser.isSet(Nome) && !LerEntre(Nome, AParser.value(Nome), Minimo, Maximo, *Saida))
             return false;
     std::uint64_t MiB = 0;
