@@ -40,6 +40,8 @@
 #include <unordered_map>
 #include <vector>
 
+class TMetaPartilhada;
+
 class TFessBusca {
 public:
     // ALimites: the caller's limits with their clock already running; APartilhado,
@@ -49,6 +51,10 @@ public:
     TFessBusca(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& AOpcoes)
         : TFessBusca(ATabuleiro, AOpcoes, TLimitesBusca(AOpcoes)) {}
 
+    TFessBusca(const TFessBusca&) = delete;
+    TFessBusca& operator=(const TFessBusca&) = delete;
+    ~TFessBusca();
+
     TResultadoSolver Procurar();
     const std::vector<std::pair<TCasa, int>>& Empurroes() const { return FEmpurroes; }
     // For the hand-over of its tables once the answer is taken (LibertarDepois).
@@ -57,11 +63,9 @@ public:
     // a new position found there is a solution, this search's way to it and the
     // pull search's way on to the goal. It must outlive this search and not change.
     void UsarMeta(const TBuscaReversa* AMeta) { FMeta = AMeta; }
-    // The same, with a table that another thread may publish later: once APublicada
-    // holds it (stored with release, after its last change), it is used as above.
-    void AguardarMeta(const std::atomic<const TBuscaReversa*>* APublicada) {
-        FMetaPublicada = APublicada;
-    }
+    // The same, with the table that the threads share, once it is published; with
+    // TOpcoesSolver::CederMemoria it is given back when the memory bound runs out.
+    void AguardarMeta(TMetaPartilhada* APartilhada) { FMetaPartilhada = APartilhada; }
     // Of the pushes found, how many this search made before the table's way back
     // took over; -1 when it found its solution alone.
     int EmpurroesAteMeta() const { return FAteMeta; }
@@ -107,6 +111,10 @@ private:
     bool DeveParar();
     bool Interrompida();
     void FaltaMemoria();
+    template <class TPedido> bool ComMemoria(TPedido&& APedir);
+    bool CederMemoria();
+    void TomarMeta();
+    void LargarMeta();
     bool GuardarCaminho(std::uint32_t AFinal);
     std::uint32_t ProcurarMeta(std::uint64_t AChave, std::uint16_t AJogador);
 
@@ -155,7 +163,8 @@ private:
     std::vector<std::pair<TCasa, int>> FEmpurroes;
 
     const TBuscaReversa* FMeta = nullptr;
-    const std::atomic<const TBuscaReversa*>* FMetaPublicada = nullptr;
+    TMetaPartilhada* FMetaPartilhada = nullptr;
+    bool FPosseMeta = false;                // FMeta is a hold on FMetaPartilhada's table
     std::vector<std::uint8_t> FLinhaMeta;   // scratch of a look-up there
     std::uint32_t FEncontroMeta = NoNenhum; // at a hit: the position in FMeta's table
     int FAteMeta = -1;
