@@ -189,7 +189,7 @@ bool TFessBusca::CriarRaiz() {
         FaltaMemoria();
         return false;
     }
-    FInfo.push_back(TInfo{0, 0, 0, 0, 0, 0, static_cast<std::uint8_t>(std::min(Regioes, 255))});
+    FInfo.push_back(NovaInfo(0, 0, static_cast<std::uint8_t>(std::min(Regioes, 255))));
     if (Limite == 0) {
         FSolucao = Indice;
         return false;
@@ -489,8 +489,8 @@ void TFessBusca::AplicarMacro(std::uint32_t APai, const TMacroGuardada& AMacro) 
         FaltaMemoria();
         return;
     }
-    FInfo.push_back(TInfo{FInfo[APai].Peso + (AMacro.CaixotePeso >> 15), 0, 0, AMacro.Para, 0, 0,
-                          AMacro.Regioes});
+    FInfo.push_back(
+        NovaInfo(FInfo[APai].Peso + (AMacro.CaixotePeso >> 15u), AMacro.Para, AMacro.Regioes));
     if (AMacro.Limite == 0) {
         FSolucao = Novo;
         return;

@@ -33,6 +33,7 @@
 #include "TTabuleiroSolver.h"
 #include "TVectorBlocos.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -71,15 +72,27 @@ public:
     int EmpurroesAteMeta() const { return FAteMeta; }
 
 private:
+    // 12 bytes, not 16: one per position, tens of millions in a long run. The
+    // weight stops at the cap that the cells' keys give it anyway; a place in
+    // FGuardadas fits 24 bits, since its share, at most 1 GiB, holds fewer than
+    // 2^24 lists of over 64 bytes each.
     struct TInfo {
-        std::uint32_t Peso;         // moves on the path that no advisor recommended
-        std::uint32_t Tomadas;      // macros taken
-        std::uint32_t Lugar;        // of its list in FGuardadas, while kept
-        std::uint16_t Para;         // where the last macro left its crate
-        std::uint8_t Gerada : 1;    // macros made
-        std::uint8_t SemCurral : 1; // known to have no PI-corral to limit its macros
-        std::uint8_t Regioes;       // free regions of the board
+        std::uint16_t Peso;          // moves on the path that no advisor recommended
+        std::uint16_t Para;          // where the last macro left its crate
+        std::uint32_t Tomadas : 30;  // macros taken
+        std::uint32_t Gerada : 1;    // macros made
+        std::uint32_t SemCurral : 1; // known to have no PI-corral to limit its macros
+        std::uint32_t Lugar : 24;    // of its list in FGuardadas, while kept
+        std::uint32_t Regioes : 8;   // free regions of the board
     };
+    static_assert(sizeof(TInfo) == 12);
+    static TInfo NovaInfo(std::uint32_t APeso, std::uint16_t APara, std::uint8_t ARegioes) {
+        TInfo Info{};
+        Info.Peso = static_cast<std::uint16_t>(std::min<std::uint32_t>(APeso, 0xFFFF));
+        Info.Para = APara;
+        Info.Regioes = ARegioes;
+        return Info;
+    }
     struct TCelula {
         // Min-heap of the positions' keys, each of which ends in the position's
         // index; in blocks, so that it never copies itself whole to grow. The
