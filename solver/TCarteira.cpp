@@ -4,6 +4,7 @@
 #include "TBusca.h"
 #include "TFessBusca.h"
 #include "TLibertador.h"
+#include "TMetaPartilhada.h"
 #include "TMetaReversa.h"
 
 #include <algorithm>
@@ -22,6 +23,9 @@ constexpr int QuentesFinosPorCaixote = 1;
 constexpr bool PadroesPrimeira = true;
 constexpr bool PadroesSegunda = true;
 constexpr bool EncolherPadroes = true;
+// Out of memory, the feature-space searches give back the goal database and most
+// of their kept macro lists before they stop.
+constexpr bool CederMemoria = true;
 
 struct TParte {
     TResultadoSolver Resultado;
@@ -43,9 +47,9 @@ struct TCorrida {
     std::condition_variable Aviso;
     int Acabadas = 0;
     // The best-first thread's pull search, kept at its hand-over and published for
-    // the first thread as well; freed only once both threads are done.
-    std::atomic<const TBuscaReversa*> Meta{nullptr};
-    std::unique_ptr<TBuscaReversa> MetaGuardada;
+    // both feature-space searches; freed once both threads are done, or once
+    // neither holds it after one of them, out of memory, retired it.
+    TMetaPartilhada Meta;
 
     // The first feature-space search, looking its new positions up in the pull
     // search's table too once the other thread publishes it.
@@ -91,8 +95,7 @@ struct TCorrida {
                 return ProcurarGuardandoMeta(AEmpurroes, ATabuleiro, AOpcoes, Parte, &AOrcamento,
                                              AOpcoes.MetaReversa ? &Guardada : nullptr);
             });
-        if (Guardada != nullptr)
-            Meta.store(Guardada.get(), std::memory_order_release);
+        Meta.Publicar(std::move(Guardada));
         TLimitesBusca Resto = ALimites;
         if ((Estado == TEstadoSolver::esLimiteTempo || Estado == TEstadoSolver::esLimiteMemoria) &&
             !Resto.Parar()) {
@@ -108,11 +111,10 @@ struct TCorrida {
                 Outras.ConselhoOrdens = true;
             }
             Buscar(AParte, ANumero, [&](std::vector<std::pair<TCasa, int>>& AEmpurroes) {
-                return ProcurarComMeta(AEmpurroes, ATabuleiro, Outras, Resto, &AOrcamento,
-                                       Guardada.get());
+                return ProcurarComMeta(AEmpurroes, ATabuleiro, Outras, Resto, &AOrcamento, nullptr,
+                                       &Meta);
             });
         }
-        MetaGuardada = std::move(Guardada);
         Acabar();
     }
 
@@ -172,6 +174,7 @@ TResultadoSolver TCarteira::Procurar(const TTabuleiroSolver& ATabuleiro,
     OpcoesBusca.CurralTardio = true;
     OpcoesBusca.PadroesAprendidos = PadroesSegunda;
     OpcoesBusca.EncolherPadroes = EncolherPadroes;
+    OpcoesBusca.CederMemoria = CederMemoria;
     // On a very crowded board the first feature-space search counts the finer
     // hotspots too. Elsewhere they traded levels in this thread; with a start of
     // 0.83 pushes a crate they solve mixed-3 43 and 44 (17 and 9 s at 60 s), while
@@ -181,6 +184,7 @@ TResultadoSolver TCarteira::Procurar(const TTabuleiroSolver& ATabuleiro,
     OpcoesPrimeira.CurralTardio = true;
     OpcoesPrimeira.PadroesAprendidos = PadroesPrimeira;
     OpcoesPrimeira.EncolherPadroes = EncolherPadroes;
+    OpcoesPrimeira.CederMemoria = CederMemoria;
     if (AOpcoes.PontosQuentes && TabuleiroApinhado(ATabuleiro, QuentesFinosPorCaixote))
         OpcoesPrimeira.QuentesFinos = true;
     TParte Partes[2];
@@ -219,8 +223,7 @@ TResultadoSolver TCarteira::Procurar(const TTabuleiroSolver& ATabuleiro,
     }
     Primeira.join();
     Segunda.join();
-    if (Corrida.MetaGuardada != nullptr)
-        LibertarDepois(std::move(Corrida.MetaGuardada));
+    Corrida.Meta.Retirar();
     TResultadoSolver Resultado;
     const int Vencedora = Corrida.Primeiro.load();
     if (Vencedora >= 0) {

@@ -1,8 +1,11 @@
 #include "TFessBusca.h"
 
 #include "TInundacao.h"
+#include "TMetaPartilhada.h"
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <utility>
 
 namespace {
@@ -85,6 +88,18 @@ TFessBusca::TFessBusca(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& 
     FFila.assign(N, 0);
 }
 
+// APedir, a growth, asked again for as long as CederMemoria finds something to give.
+template <class TPedido> bool TFessBusca::ComMemoria(TPedido&& APedir) {
+    while (!APedir())
+        if (!CederMemoria())
+            return false;
+    return true;
+}
+
+TFessBusca::~TFessBusca() {
+    LargarMeta();
+}
+
 // Orders ranked from the squares where the crates start, as if the keeper came
 // from there, those unlike the ones kept; at most AMaximo orders in all.
 void TFessBusca::CriarOutrasOrdens(int AMaximo) {
@@ -101,6 +116,7 @@ void TFessBusca::CriarOutrasOrdens(int AMaximo) {
 }
 
 TResultadoSolver TFessBusca::Procurar() {
+    TomarMeta();
     bool Continuar = !DeveParar() && CriarRaiz();
     while (Continuar) {
         // One move from every cell known when the round starts.
@@ -124,6 +140,7 @@ TResultadoSolver TFessBusca::Procurar() {
     Resultado.Nos = FTabela.Tamanho();
     if (FSolucao != NoNenhum && !GuardarCaminho(FSolucao))
         Resultado.Estado = TEstadoSolver::esSolucaoRecusada;
+    LargarMeta();
     Resultado.BytesPico = FOrcamento.Pico();
     return Resultado;
 }
@@ -163,12 +180,16 @@ bool TFessBusca::CriarRaiz() {
     Raiz.Jogador = static_cast<std::uint16_t>(Menor);
     Raiz.Limite = static_cast<std::uint16_t>(std::min(Limite, 0xFFFF));
     Raiz.Arrumados = static_cast<std::uint16_t>(Arrumados);
-    const std::uint32_t Indice = FTabela.Acrescentar(Raiz, FFilhoCompacto.data());
-    if (Indice == NoNenhum || !FOrcamento.Garantir(FInfo, 1)) {
+    std::uint32_t Indice = NoNenhum;
+    if (!ComMemoria([&] {
+            Indice = FTabela.Acrescentar(Raiz, FFilhoCompacto.data());
+            return Indice != NoNenhum;
+        }) ||
+        !ComMemoria([&] { return FOrcamento.Garantir(FInfo, 1); })) {
         FaltaMemoria();
         return false;
     }
-    FInfo.push_back(TInfo{0, 0, 0, 0, 0, 0, static_cast<std::uint8_t>(std::min(Regioes, 255))});
+    FInfo.push_back(NovaInfo(0, 0, static_cast<std::uint8_t>(std::min(Regioes, 255))));
     if (Limite == 0) {
         FSolucao = Indice;
         return false;
@@ -327,10 +348,12 @@ bool TFessBusca::GerarMacros(std::uint32_t AIndice) {
     }
     Info.Gerada = 1;
     Info.Tomadas = static_cast<std::uint32_t>(Tomadas);
-    Info.Lugar = FGuardar.empty() ? 0
-                                  : FGuardadas.Guardar(AIndice, FGuardar.data(),
-                                                       static_cast<std::uint32_t>(FGuardar.size()));
-    if (!FGuardar.empty() && Info.Lugar == 0) {
+    Info.Lugar = 0;
+    if (!FGuardar.empty() && !ComMemoria([&] {
+            Info.Lugar = FGuardadas.Guardar(AIndice, FGuardar.data(),
+                                            static_cast<std::uint32_t>(FGuardar.size()));
+            return Info.Lugar != 0;
+        })) {
         FParagem = TEstadoSolver::esLimiteMemoria;
         return false;
     }
@@ -428,7 +451,7 @@ void TFessBusca::Juntar(std::uint32_t AIndice, int AQuentes) {
     if (Nova)
         FCelulas.emplace_back();
     auto& Monte = FCelulas[Posicao->second].Monte;
-    if (!FOrcamento.Garantir(Monte, Monte.size() + 1)) {
+    if (!ComMemoria([&] { return FOrcamento.Garantir(Monte, Monte.size() + 1); })) {
         FParagem = TEstadoSolver::esLimiteMemoria;
         return;
     }
@@ -457,19 +480,23 @@ void TFessBusca::AplicarMacro(std::uint32_t APai, const TMacroGuardada& AMacro) 
     Filho.Jogador = AMacro.Jogador;
     Filho.CaixoteDe = static_cast<std::uint16_t>(De);
     Filho.Limite = AMacro.Limite;
-    const std::uint32_t Novo = FTabela.Acrescentar(Filho, FFilhoCompacto.data());
-    if (Novo == NoNenhum || !FOrcamento.Garantir(FInfo, FInfo.size() + 1)) {
+    std::uint32_t Novo = NoNenhum;
+    if (!ComMemoria([&] {
+            Novo = FTabela.Acrescentar(Filho, FFilhoCompacto.data());
+            return Novo != NoNenhum;
+        }) ||
+        !ComMemoria([&] { return FOrcamento.Garantir(FInfo, FInfo.size() + 1); })) {
         FaltaMemoria();
         return;
     }
-    FInfo.push_back(TInfo{FInfo[APai].Peso + (AMacro.CaixotePeso >> 15), 0, 0, AMacro.Para, 0, 0,
-                          AMacro.Regioes});
+    FInfo.push_back(
+        NovaInfo(FInfo[APai].Peso + (AMacro.CaixotePeso >> 15u), AMacro.Para, AMacro.Regioes));
     if (AMacro.Limite == 0) {
         FSolucao = Novo;
         return;
     }
-    if (FMeta == nullptr && FMetaPublicada != nullptr)
-        FMeta = FMetaPublicada->load(std::memory_order_acquire);
+    if (FMeta == nullptr)
+        TomarMeta();
     if (FMeta != nullptr) {
         const std::uint32_t Tras = ProcurarMeta(Filho.Chave, Filho.Jogador);
         if (Tras != NoNenhum) {
@@ -596,6 +623,8 @@ void TFessBusca::Inundar(TCasa ADe, std::vector<std::uint32_t>& AMarcas, std::ui
 }
 
 bool TFessBusca::DeveParar() {
+    if (FPosseMeta && FEncontroMeta == NoNenhum && FMetaPartilhada->Retirada())
+        LargarMeta();
     if (FParagem == TEstadoSolver::esSemSolucao)
         FParagem = FLimites.Verificar(FTabela.Tamanho());
     return FParagem != TEstadoSolver::esSemSolucao;
@@ -605,6 +634,49 @@ bool TFessBusca::DeveParar() {
 // the rebuilding of its index.
 void TFessBusca::FaltaMemoria() {
     FParagem = FTabela.Cortada() ? FLimites.Verificar() : TEstadoSolver::esLimiteMemoria;
+}
+
+// The memory bound refused a growth (CederMemoria): the goal database goes first,
+// the largest table of a long run and the one that seldom gives a hit late, then
+// half the kept macro lists at a time down to a floor, since a list let go is
+// made again, the same, when its position is next chosen. The growth is then
+// asked again; false when nothing was left to give.
+bool TFessBusca::CederMemoria() {
+    if (!FOpcoes.CederMemoria || FTabela.Cortada())
+        return false;
+    if (FMetaPartilhada != nullptr) {
+        const bool Retirada = FMetaPartilhada->Retirar();
+        if (Retirada || FPosseMeta || !FMetaPartilhada->Livre()) {
+            LargarMeta();
+            // The other thread gives its hold back at its next position.
+            while (!FMetaPartilhada->Livre()) {
+                if (Interrompida())
+                    return false;
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
+            return true;
+        }
+    }
+    const std::size_t Piso = std::size_t{16} << 20;
+    if (FGuardadas.MaxBytes() <= Piso)
+        return false;
+    FGuardadas.Encolher(std::max(Piso, FGuardadas.MaxBytes() / 2));
+    return true;
+}
+
+void TFessBusca::TomarMeta() {
+    if (FMetaPartilhada == nullptr || FPosseMeta)
+        return;
+    FMeta = FMetaPartilhada->Tomar();
+    FPosseMeta = FMeta != nullptr;
+}
+
+void TFessBusca::LargarMeta() {
+    if (!FPosseMeta)
+        return;
+    FMeta = nullptr;
+    FPosseMeta = false;
+    FMetaPartilhada->Largar();
 }
 
 // The flag and the clock, between the node counts: a loop that the limits cut

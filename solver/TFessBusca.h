@@ -33,12 +33,15 @@
 #include "TTabuleiroSolver.h"
 #include "TVectorBlocos.h"
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
 #include <vector>
+
+class TMetaPartilhada;
 
 class TFessBusca {
 public:
@@ -49,6 +52,10 @@ public:
     TFessBusca(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& AOpcoes)
         : TFessBusca(ATabuleiro, AOpcoes, TLimitesBusca(AOpcoes)) {}
 
+    TFessBusca(const TFessBusca&) = delete;
+    TFessBusca& operator=(const TFessBusca&) = delete;
+    ~TFessBusca();
+
     TResultadoSolver Procurar();
     const std::vector<std::pair<TCasa, int>>& Empurroes() const { return FEmpurroes; }
     // For the hand-over of its tables once the answer is taken (LibertarDepois).
@@ -57,25 +64,35 @@ public:
     // a new position found there is a solution, this search's way to it and the
     // pull search's way on to the goal. It must outlive this search and not change.
     void UsarMeta(const TBuscaReversa* AMeta) { FMeta = AMeta; }
-    // The same, with a table that another thread may publish later: once APublicada
-    // holds it (stored with release, after its last change), it is used as above.
-    void AguardarMeta(const std::atomic<const TBuscaReversa*>* APublicada) {
-        FMetaPublicada = APublicada;
-    }
+    // The same, with the table that the threads share, once it is published; with
+    // TOpcoesSolver::CederMemoria it is given back when the memory bound runs out.
+    void AguardarMeta(TMetaPartilhada* APartilhada) { FMetaPartilhada = APartilhada; }
     // Of the pushes found, how many this search made before the table's way back
     // took over; -1 when it found its solution alone.
     int EmpurroesAteMeta() const { return FAteMeta; }
 
 private:
+    // 12 bytes, not 16: one per position, tens of millions in a long run. The
+    // weight stops at the cap that the cells' keys give it anyway; a place in
+    // FGuardadas fits 24 bits, since its share, at most 1 GiB, holds fewer than
+    // 2^24 lists of over 64 bytes each.
     struct TInfo {
-        std::uint32_t Peso;         // moves on the path that no advisor recommended
-        std::uint32_t Tomadas;      // macros taken
-        std::uint32_t Lugar;        // of its list in FGuardadas, while kept
-        std::uint16_t Para;         // where the last macro left its crate
-        std::uint8_t Gerada : 1;    // macros made
-        std::uint8_t SemCurral : 1; // known to have no PI-corral to limit its macros
-        std::uint8_t Regioes;       // free regions of the board
+        std::uint16_t Peso;          // moves on the path that no advisor recommended
+        std::uint16_t Para;          // where the last macro left its crate
+        std::uint32_t Tomadas : 30;  // macros taken
+        std::uint32_t Gerada : 1;    // macros made
+        std::uint32_t SemCurral : 1; // known to have no PI-corral to limit its macros
+        std::uint32_t Lugar : 24;    // of its list in FGuardadas, while kept
+        std::uint32_t Regioes : 8;   // free regions of the board
     };
+    static_assert(sizeof(TInfo) == 12);
+    static TInfo NovaInfo(std::uint32_t APeso, std::uint16_t APara, std::uint8_t ARegioes) {
+        TInfo Info{};
+        Info.Peso = static_cast<std::uint16_t>(std::min<std::uint32_t>(APeso, 0xFFFF));
+        Info.Para = APara;
+        Info.Regioes = ARegioes;
+        return Info;
+    }
     struct TCelula {
         // Min-heap of the positions' keys, each of which ends in the position's
         // index; in blocks, so that it never copies itself whole to grow. The
@@ -107,6 +124,10 @@ private:
     bool DeveParar();
     bool Interrompida();
     void FaltaMemoria();
+    template <class TPedido> bool ComMemoria(TPedido&& APedir);
+    bool CederMemoria();
+    void TomarMeta();
+    void LargarMeta();
     bool GuardarCaminho(std::uint32_t AFinal);
     std::uint32_t ProcurarMeta(std::uint64_t AChave, std::uint16_t AJogador);
 
@@ -155,7 +176,8 @@ private:
     std::vector<std::pair<TCasa, int>> FEmpurroes;
 
     const TBuscaReversa* FMeta = nullptr;
-    const std::atomic<const TBuscaReversa*>* FMetaPublicada = nullptr;
+    TMetaPartilhada* FMetaPartilhada = nullptr;
+    bool FPosseMeta = false;                // FMeta is a hold on FMetaPartilhada's table
     std::vector<std::uint8_t> FLinhaMeta;   // scratch of a look-up there
     std::uint32_t FEncontroMeta = NoNenhum; // at a hit: the position in FMeta's table
     int FAteMeta = -1;

@@ -1,5 +1,7 @@
 #include "TMacrosGuardadas.h"
 
+#include <algorithm>
+
 namespace {
 constexpr std::uint32_t Nenhuma = 0xFFFFFFFF;
 } // namespace
@@ -50,6 +52,14 @@ std::uint32_t TMacrosGuardadas::Guardar(std::uint32_t APosicao, const TMacroGuar
     FBytes += Precisa;
     PorAFrente(Lugar);
     return Lugar;
+}
+
+std::size_t TMacrosGuardadas::Encolher(std::size_t AMaxBytes) {
+    const std::size_t Antes = FBytes;
+    FMaxBytes = std::min(FMaxBytes, AMaxBytes);
+    while (FMaisAntiga != 0 && FBytes > FMaxBytes)
+        Largar(FMaisAntiga);
+    return Antes - FBytes;
 }
 
 void TMacrosGuardadas::Desligar(std::uint32_t ALugar) {

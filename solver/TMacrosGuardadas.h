@@ -40,6 +40,11 @@ public:
                           std::uint32_t ANum);
     // The first macro of the list at ALugar is taken.
     void Tomar(std::uint32_t ALugar) { ++FListas[ALugar - 1].Tomadas; }
+    // The lists used longest ago let go of until at most AMaxBytes are kept, the
+    // bound from now on; the bytes given back to the memory bound.
+    std::size_t Encolher(std::size_t AMaxBytes);
+    std::size_t Bytes() const { return FBytes; }
+    std::size_t MaxBytes() const { return FMaxBytes; }
 
 private:
     struct TLista {

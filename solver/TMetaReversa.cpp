@@ -24,11 +24,10 @@ TResultadoSolver ProcurarGuardandoMeta(std::vector<TEmpurrao>& AEmpurroes,
 TResultadoSolver ProcurarComMeta(std::vector<TEmpurrao>& AEmpurroes,
                                  const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& AOpcoes,
                                  const TLimitesBusca& ALimites, TOrcamentoMemoria* APartilhado,
-                                 const TBuscaReversa* AMeta,
-                                 const std::atomic<const TBuscaReversa*>* APublicada) {
+                                 const TBuscaReversa* AMeta, TMetaPartilhada* APartilhada) {
     auto Busca = std::make_unique<TFessBusca>(ATabuleiro, AOpcoes, ALimites, APartilhado);
     Busca->UsarMeta(AMeta);
-    Busca->AguardarMeta(APublicada);
+    Busca->AguardarMeta(APartilhada);
     const TResultadoSolver Resultado = Busca->Procurar();
     AEmpurroes = Busca->Empurroes();
     LibertarDepois(std::move(Busca));
@@ -51,9 +50,9 @@ TResultadoSolver ProcurarEmSequencia(std::vector<TEmpurrao>& AEmpurroes,
     if (Antes.Estado != TEstadoSolver::esLimiteNos &&
         Antes.Estado != TEstadoSolver::esLimiteMemoria)
         return Antes;
-    const TResultadoSolver Resultado =
-        ProcurarComMeta(AEmpurroes, ATabuleiro, AOpcoes, ALimites, APartilhado, Meta.get());
-    if (Meta != nullptr)
-        LibertarDepois(std::move(Meta));
-    return Resultado;
+    // Shared as the fast mode shares it, so that CederMemoria can let go of it.
+    TMetaPartilhada Partilhada;
+    Partilhada.Publicar(std::move(Meta));
+    return ProcurarComMeta(AEmpurroes, ATabuleiro, AOpcoes, ALimites, APartilhado, nullptr,
+                           &Partilhada);
 }

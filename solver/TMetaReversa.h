@@ -9,6 +9,7 @@
 
 #include "TBuscaReversa.h"
 #include "TLimitesBusca.h"
+#include "TMetaPartilhada.h"
 #include "TOpcoesSolver.h"
 #include "TOrcamentoMemoria.h"
 #include "TResultadoSolver.h"
@@ -29,13 +30,13 @@ TResultadoSolver ProcurarGuardandoMeta(std::vector<TEmpurrao>& AEmpurroes,
                                        std::unique_ptr<TBuscaReversa>* AMeta);
 
 // The feature-space search, each new position looked up in AMeta's table too
-// (none when AMeta is null), or in the one that APublicada comes to hold, its
+// (none when AMeta is null), or in the one that APartilhada comes to hold, its
 // tables handed over as it ends.
 TResultadoSolver ProcurarComMeta(std::vector<TEmpurrao>& AEmpurroes,
                                  const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& AOpcoes,
                                  const TLimitesBusca& ALimites, TOrcamentoMemoria* APartilhado,
                                  const TBuscaReversa* AMeta,
-                                 const std::atomic<const TBuscaReversa*>* APublicada = nullptr);
+                                 TMetaPartilhada* APartilhada = nullptr);
 
 // For measuring under node budgets (TOpcoesSolver::NosMeta): the best-first search
 // with its pull search until they hold AOpcoes.NosMeta positions, then the

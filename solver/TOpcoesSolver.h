@@ -110,4 +110,9 @@ struct TOpcoesSolver {
     // mode turns them on.
     bool PadroesAprendidos = false;
     bool EncolherPadroes = false;
+    // Feature-space search: when the memory bound refuses a growth, the search
+    // first lets go of what it can do without, the goal database that the threads
+    // share and all but a sliver of its kept macro lists, and goes on; it stops
+    // only when nothing is left to give. Only the fast mode turns it on.
+    bool CederMemoria = false;
 };

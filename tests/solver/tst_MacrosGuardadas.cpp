@@ -23,6 +23,7 @@ private slots:
     void LargaAUsadaHaMaisTempo();
     void DaOQueFaltaTomar();
     void LimiteDaMemoria();
+    void EncolherLargaAsMaisAntigas();
 };
 
 void TTesteMacrosGuardadas::LargaAUsadaHaMaisTempo() {
@@ -75,6 +76,30 @@ void TTesteMacrosGuardadas::LimiteDaMemoria() {
         QCOMPARE(Guardadas.Guardar(3, Grande.data(), 1000), 0u);
     }
     QCOMPARE(Orcamento.Usados(), std::size_t{0});
+}
+
+// A smaller share lets go of the lists used longest ago, gives their bytes back
+// at once, and holds from then on.
+void TTesteMacrosGuardadas::EncolherLargaAsMaisAntigas() {
+    TOrcamentoMemoria Orcamento(std::size_t{1} << 20);
+    TMacrosGuardadas Guardadas(Orcamento, std::size_t{1} << 20);
+    const std::vector<TMacroGuardada> Macros = Lista(100, 0);
+    std::uint32_t Lugares[4] = {};
+    for (std::uint32_t P = 0; P < 4; ++P)
+        Lugares[P] = Guardadas.Guardar(P, Macros.data(), 100);
+    std::uint32_t Quantas = 0;
+    QVERIFY(Guardadas.Procurar(0, Lugares[0], Quantas) != nullptr); // 1 is now the oldest
+    const std::size_t Uma = Guardadas.Bytes() / 4;
+    QCOMPARE(Guardadas.Encolher(2 * Uma), 2 * Uma);
+    QCOMPARE(Orcamento.Usados(), 2 * Uma);
+    QVERIFY(Guardadas.Procurar(1, Lugares[1], Quantas) == nullptr);
+    QVERIFY(Guardadas.Procurar(2, Lugares[2], Quantas) == nullptr);
+    QVERIFY(Guardadas.Procurar(0, Lugares[0], Quantas) != nullptr);
+    QVERIFY(Guardadas.Procurar(3, Lugares[3], Quantas) != nullptr);
+    QVERIFY(Guardadas.Guardar(4, Macros.data(), 100) != 0);
+    QCOMPARE(Guardadas.Bytes(), 2 * Uma);
+    QCOMPARE(Guardadas.Encolher(std::size_t{1} << 20), std::size_t{0});
+    QCOMPARE(Guardadas.MaxBytes(), 2 * Uma);
 }
 
 QTEST_GUILESS_MAIN(TTesteMacrosGuardadas)

@@ -170,6 +170,7 @@ bool LerPedido(const QCommandLineParser& AParser, TPedido& APedido) {
         return false;
     APedido.Opcoes.ConselhoOrdens = AParser.isSet("conselho-ordens");
     APedido.Opcoes.CurralTardio = AParser.isSet("curral-tardio");
+    APedido.Opcoes.CederMemoria = AParser.isSet("ceder-memoria");
     APedido.Opcoes.PontosQuentes = !AParser.isSet("sem-quentes");
     APedido.Opcoes.QuentesFinos = AParser.isSet("quentes-finos");
     APedido.Opcoes.PadroesAprendidos =
@@ -269,6 +270,9 @@ int main(int argc, char* argv[]) {
         {"folga-conselho", "O mesmo, só para o conselheiro.", "n"},
         {"curral-tardio",
          "Com --caracteristicas, os currais de cada posição vistos só quando é escolhida."},
+        {"ceder-memoria",
+         "Com --caracteristicas, sem memória, larga a base de dados do objectivo e a maior "
+         "parte das macros guardadas antes de parar."},
         {"conselho-ordens",
          "Com --ordens, um conselheiro que enche mais destinos em qualquer ordem."},
         {"ordens", "Com --caracteristicas, ordens de enchimento da primeira característica.", "n"},
