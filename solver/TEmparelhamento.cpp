@@ -286,6 +286,10 @@ void TEmparelhamento::GuardarCodigos(const TCasa* ACaixotes) {
 // reduced costs non-negative and the assigned pairs at zero. The columns not yet
 // on the path are kept in a list, in order, so that each step looks only at them
 // and picks the same column as a scan of all would (the first of the lowest).
+// The distances are kept plus the path's length so far, and each column on the
+// path keeps the length at which it joined: the potentials are moved once, at the
+// end, by the same amounts as a move after every step, and every step is one
+// scan instead of three.
 void TEmparelhamento::Aumentar(int ALinha, TEstado& AEstado) {
     int* U = AEstado.U.data();
     int* V = AEstado.V.data();
@@ -293,40 +297,45 @@ void TEmparelhamento::Aumentar(int ALinha, TEstado& AEstado) {
     LinhaDe[0] = ALinha;
     int J0 = 0;
     std::fill(FMinV.begin(), FMinV.end(), LimiteInfinito);
+    int* MinV = FMinV.data();
+    int* Caminho = FCaminho.data();
+    MinV[0] = 0;
     FLivres.resize(static_cast<std::size_t>(FM));
     for (int J = 1; J <= FM; ++J)
         FLivres[static_cast<std::size_t>(J - 1)] = J;
     FUsadas.assign(1, 0);
+    int Andado = 0;
     do {
         const int I0 = LinhaDe[J0];
         const int* Linha = &FCusto[static_cast<std::size_t>(I0 - 1) * FM];
-        const int UI0 = U[I0];
-        int Delta = LimiteInfinito;
+        const int Base = Andado - U[I0];
+        int Menor = LimiteInfinito;
         std::size_t Escolhida = 0;
-        for (std::size_t P = 0; P < FLivres.size(); ++P) {
-            const int J = FLivres[P];
-            const int Reduzido = Linha[J - 1] - UI0 - V[J];
-            if (Reduzido < FMinV[J]) {
-                FMinV[J] = Reduzido;
-                FCaminho[J] = J0;
+        const int* Livres = FLivres.data();
+        const std::size_t NumLivres = FLivres.size();
+        for (std::size_t P = 0; P < NumLivres; ++P) {
+            const int J = Livres[P];
+            const int Reduzido = Linha[J - 1] - V[J] + Base;
+            if (Reduzido < MinV[J]) {
+                MinV[J] = Reduzido;
+                Caminho[J] = J0;
             }
-            if (FMinV[J] < Delta) {
-                Delta = FMinV[J];
+            if (MinV[J] < Menor) {
+                Menor = MinV[J];
                 Escolhida = P;
             }
         }
-        for (const int J : FUsadas) {
-            U[LinhaDe[J]] += Delta;
-            V[J] -= Delta;
-        }
-        for (const int J : FLivres)
-            FMinV[J] -= Delta;
+        Andado = Menor;
         J0 = FLivres[Escolhida];
         FLivres.erase(FLivres.begin() + static_cast<std::ptrdiff_t>(Escolhida));
         FUsadas.push_back(J0);
     } while (LinhaDe[J0] != 0);
+    for (const int J : FUsadas) {
+        U[LinhaDe[J]] += Andado - MinV[J];
+        V[J] -= Andado - MinV[J];
+    }
     do {
-        const int J1 = FCaminho[J0];
+        const int J1 = Caminho[J0];
         LinhaDe[J0] = LinhaDe[J1];
         J0 = J1;
     } while (J0 != 0);
