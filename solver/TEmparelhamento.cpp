@@ -240,16 +240,21 @@ int TEmparelhamento::Retomar(const TCasa* ACaixotes, int ANum) {
     FPorAtribuir.clear();
     for (int I = 1; I <= FN; ++I) {
         const int* Linha = &FCusto[static_cast<std::size_t>(I - 1) * FM];
-        int Menor = LimiteInfinito;
-        for (int J = 1; J <= FM; ++J)
-            Menor = std::min(Menor, Linha[J - 1] - V[J]);
-        U[I] = Menor;
         const auto Codigo = static_cast<std::size_t>(ACaixotes[I - 1]);
         const int J = FMarcaCodigo[Codigo] == FMarcaCodigos ? FColunaDoCodigo[Codigo] : 0;
-        if (J != 0 && LinhaDe[J] == 0 && Linha[J - 1] - V[J] == Menor)
+        // A kept crate's row was tight on its column, and no reduced cost of the
+        // last assignment was negative: the column is still the row's least, and
+        // the row needs no scan.
+        if (J != 0 && LinhaDe[J] == 0) {
+            U[I] = Linha[J - 1] - V[J];
             LinhaDe[J] = I;
-        else
-            FPorAtribuir.push_back(I);
+            continue;
+        }
+        int Menor = LimiteInfinito;
+        for (int K = 1; K <= FM; ++K)
+            Menor = std::min(Menor, Linha[K - 1] - V[K]);
+        U[I] = Menor;
+        FPorAtribuir.push_back(I);
     }
     return Atribuir(ACaixotes);
 }
