@@ -1,6 +1,7 @@
 #include "TEmparelhamento.h"
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
 
 namespace {
@@ -13,6 +14,8 @@ constexpr int MaxCaixotesHungaro = 64;
 // A potential this far below zero is left to a whole assignment, so that no sum of
 // costs and potentials comes near overflow.
 constexpr int DerivaMaxima = 1 << 26;
+// The kept assignments of the last positions, at most.
+constexpr std::size_t BytesGuardadas = std::size_t{1} << 20;
 } // namespace
 
 int TEmparelhamento::LimiteInferior(const TCasa* ACaixotes, int ANum) {
@@ -48,6 +51,54 @@ int TEmparelhamento::Preparar(const TCasa* ACaixotes, int ANum) {
         FAteLivre.resize(static_cast<std::size_t>(FN + 1) * (FM + 1));
     }
     return Limite;
+}
+
+int TEmparelhamento::PrepararDe(const TCasa* ACaixotes, int ANum, std::uint32_t AChave,
+                                std::uint32_t AChavePai) {
+    if (ANum > MaxCaixotesHungaro || ANum != static_cast<int>(FTabuleiro.Destinos().size()))
+        return Preparar(ACaixotes, ANum);
+    if (FNumGuardadas == 0) {
+        const std::size_t Passo = 1 + 4 * (static_cast<std::size_t>(ANum) + 1);
+        FNumGuardadas =
+            std::clamp(BytesGuardadas / (Passo * sizeof(int)), std::size_t{64}, std::size_t{4096});
+        FGuardadas.assign(FNumGuardadas * Passo, 0);
+    }
+    Repor(AChavePai);
+    const int Limite = Preparar(ACaixotes, ANum);
+    Guardar(AChave);
+    return Limite;
+}
+
+// The assignment kept for AChave, with its costs, in place of the last one.
+bool TEmparelhamento::Repor(std::uint32_t AChave) {
+    const auto Um = static_cast<std::size_t>(FM) + 1;
+    if (AChave == std::numeric_limits<std::uint32_t>::max())
+        return false;
+    const int* Lugar = &FGuardadas[(AChave % FNumGuardadas) * (1 + 4 * Um)];
+    if (FCodigoColuna.size() != Um || static_cast<std::uint32_t>(Lugar[0]) != AChave + 1)
+        return false;
+    FN = FM;
+    std::copy_n(Lugar + 1, Um, FPai.V.data());
+    std::copy_n(Lugar + 1 + Um, Um, FPai.U.data());
+    std::copy_n(Lugar + 1 + 2 * Um, Um, FPai.LinhaDe.data());
+    std::copy_n(Lugar + 1 + 3 * Um, Um, FCodigoColuna.data());
+    FCusto.resize(static_cast<std::size_t>(FN) * FM);
+    for (int J = 1; J <= FM; ++J)
+        PreencherLinha(FPai.LinhaDe[J], FCodigoColuna[J]);
+    return true;
+}
+
+void TEmparelhamento::Guardar(std::uint32_t AChave) {
+    const auto Um = static_cast<std::size_t>(FM) + 1;
+    if (AChave == std::numeric_limits<std::uint32_t>::max() || FCodigoColuna.size() != Um ||
+        FPai.U.size() != Um || FPai.V.size() != Um)
+        return;
+    int* Lugar = &FGuardadas[(AChave % FNumGuardadas) * (1 + 4 * Um)];
+    Lugar[0] = static_cast<int>(AChave + 1);
+    std::copy_n(FPai.V.data(), Um, Lugar + 1);
+    std::copy_n(FPai.U.data(), Um, Lugar + 1 + Um);
+    std::copy_n(FPai.LinhaDe.data(), Um, Lugar + 1 + 2 * Um);
+    std::copy_n(FCodigoColuna.data(), Um, Lugar + 1 + 3 * Um);
 }
 
 int TEmparelhamento::LimiteMovido(int ACaixote, TCasa ANova) {
