@@ -16,7 +16,7 @@ void TCortesLivres::Preparar(int ANumQuadrados, const std::array<int, 4>& APasso
         FMenorAte.assign(N + 2, Nenhum);
         FMenorDesde.assign(N + 2, Nenhum);
         FQuadradoDe.assign(N + 2, 0);
-        FPilha.assign(N, TQuadro{0, 0, -1, 0, 0, 0});
+        FPilha.assign(N, {0, 0});
         FNumerados = 0;
     }
     // Only the squares the last search numbered are cleared: a search of one region

@@ -16,6 +16,7 @@
 #include <array>
 #include <cstdint>
 #include <limits>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -77,18 +78,9 @@ private:
     std::vector<int> FMenorAte;
     std::vector<int> FMenorDesde;
     std::vector<int> FQuadradoDe;
-    // A square of the search and what it has found so far: the next direction to
-    // try, its parent, its number, its lowest back edge and lowest square.
-    struct TQuadro {
-        int Quadrado;
-        int Direcao;
-        int Pai;
-        std::uint32_t Ordem;
-        std::uint32_t Baixo;
-        int Menor;
-    };
-    // One place per square: the search never holds more.
-    std::vector<TQuadro> FPilha;
+    // Square and the next direction to try, one place per square: the search never
+    // holds more.
+    std::vector<std::pair<int, int>> FPilha;
     std::uint32_t FNumerados = 0; // squares numbered by the last search
     bool FUmaRegiao = false;      // the last search was of one region
 };
@@ -126,12 +118,9 @@ void TCortesLivres::ConstruirRegiao(int ANumQuadrados, const std::array<int, 4>&
 
 template <typename TLivre>
 void TCortesLivres::Percorrer(int ARaiz, const TLivre& ALivre, std::uint32_t& AContador) {
-    // Everything in locals: a store into the tables could otherwise be taken for
-    // one into the steps or the stack, read again for every neighbour. The square
-    // on top of the stack keeps its parent, number, lowest back edge and lowest
-    // square in registers, written to the tables once, when it is done; its
-    // subtree's size is then what was numbered since it. The squares are numbered
-    // in the same order, and the tables end the same.
+    // Everything in locals, the square on top of the stack too: a store into the
+    // tables could otherwise be taken for one into the steps or the stack, read
+    // again for every neighbour. The squares are numbered in the same order.
     const std::array<int, 4> Passos = FPassos;
     std::uint32_t* Ordem = FOrdem.data();
     std::uint32_t* Baixo = FBaixo.data();
@@ -140,79 +129,48 @@ void TCortesLivres::Percorrer(int ARaiz, const TLivre& ALivre, std::uint32_t& AC
     int* Pais = FPai.data();
     int* QuadradoDe = FQuadradoDe.data();
     int* MenorAte = FMenorAte.data();
-    TQuadro* Pilha = FPilha.data();
+    std::pair<int, int>* Pilha = FPilha.data();
     std::size_t Topo = 0;
     std::uint32_t Contador = AContador;
     const std::uint32_t Inicio = Contador + 1;
     // The lowest squares from the root on are kept as the squares are found; the entry
     // before the root is the last region's, which no square of it ever reads.
     MenorAte[Inicio - 1] = Nenhum;
-    int MenorAteAgora = Nenhum;
-    TQuadro Q{ARaiz, 0, -1, 0, 0, ARaiz};
-    const auto Descobrir = [&] {
-        const auto I = Indice(Q.Quadrado);
-        Ordem[I] = ++Contador;
-        Q.Ordem = Q.Baixo = Contador;
-        QuadradoDe[Contador] = Q.Quadrado;
-        MenorAteAgora = std::min(MenorAteAgora, Q.Quadrado);
-        MenorAte[Contador] = MenorAteAgora;
-        Pais[I] = Q.Pai;
-        Q.Menor = Q.Quadrado;
+    const auto Descobrir = [&](int AQuadrado, int APai) {
+        const auto Q = Indice(AQuadrado);
+        Ordem[Q] = Baixo[Q] = ++Contador;
+        QuadradoDe[Contador] = AQuadrado;
+        MenorAte[Contador] = std::min(MenorAte[Contador - 1], AQuadrado);
+        Pais[Q] = APai;
+        Tamanho[Q] = 1;
+        Menor[Q] = AQuadrado;
     };
-    Descobrir();
-    // One neighbour: true when the search went down to it.
-    const auto Olhar = [&](int APasso, int ASeguinte) {
-        const int Vizinho = Q.Quadrado + APasso;
-        if (!ALivre(Vizinho))
-            return false;
-        const std::uint32_t OrdemVizinho = Ordem[Indice(Vizinho)];
-        if (OrdemVizinho == 0) {
-            Q.Direcao = ASeguinte;
-            Pilha[Topo++] = Q;
-            Q.Pai = Q.Quadrado;
-            Q.Quadrado = Vizinho;
-            Q.Direcao = 0;
-            Descobrir();
-            return true;
-        }
-        if (Vizinho != Q.Pai)
-            Q.Baixo = std::min(Q.Baixo, OrdemVizinho);
-        return false;
-    };
+    int Quadrado = ARaiz;
+    int Direcao = 0;
+    Descobrir(ARaiz, -1);
     for (;;) {
-        // The four steps written out, the square taken up again at the one after
-        // the step it went down by.
-        switch (Q.Direcao) {
-        case 0:
-            if (Olhar(Passos[0], 1))
+        const auto Q = Indice(Quadrado);
+        if (Direcao < 4) {
+            const int Vizinho = Quadrado + Passos[static_cast<std::size_t>(Direcao++)];
+            if (!ALivre(Vizinho))
                 continue;
-            [[fallthrough]];
-        case 1:
-            if (Olhar(Passos[1], 2))
-                continue;
-            [[fallthrough]];
-        case 2:
-            if (Olhar(Passos[2], 3))
-                continue;
-            [[fallthrough]];
-        case 3:
-            if (Olhar(Passos[3], 4))
-                continue;
-            [[fallthrough]];
-        default:
-            break;
+            if (Ordem[Indice(Vizinho)] == 0) {
+                Pilha[Topo++] = {Quadrado, Direcao};
+                Descobrir(Vizinho, Quadrado);
+                Quadrado = Vizinho;
+                Direcao = 0;
+            } else if (Vizinho != Pais[Q]) {
+                Baixo[Q] = std::min(Baixo[Q], Ordem[Indice(Vizinho)]);
+            }
+            continue;
         }
-        const auto I = Indice(Q.Quadrado);
-        Baixo[I] = Q.Baixo;
-        Tamanho[I] = Contador - Q.Ordem + 1;
-        Menor[I] = Q.Menor;
         if (Topo == 0)
             break;
-        const std::uint32_t BaixoFilho = Q.Baixo;
-        const int MenorFilho = Q.Menor;
-        Q = Pilha[--Topo];
-        Q.Baixo = std::min(Q.Baixo, BaixoFilho);
-        Q.Menor = std::min(Q.Menor, MenorFilho);
+        const auto P = Indice(Pais[Q]);
+        Baixo[P] = std::min(Baixo[P], Baixo[Q]);
+        Tamanho[P] += Tamanho[Q];
+        Menor[P] = std::min(Menor[P], Menor[Q]);
+        std::tie(Quadrado, Direcao) = Pilha[--Topo];
     }
     FecharRegiao(Inicio, Contador);
     AContador = Contador;
