@@ -23,3 +23,11 @@ void TArticulacoes::ConstruirRegiao(const std::vector<std::uint8_t>& AOcupada, T
         },
         ARaiz, ARegioesSemRaiz);
 }
+
+void TArticulacoes::ConstruirRegiaoBloqueada(const std::uint8_t* ABloqueada, TCasa ARaiz,
+                                             int ARegioesSemRaiz) {
+    FCortes.ConstruirRegiao(
+        FTabuleiro.NumCasas(), Passos(),
+        [Bloqueada = ABloqueada](TCasa ACasa) { return !Bloqueada[ACasa]; }, ARaiz,
+        ARegioesSemRaiz);
+}

@@ -19,6 +19,9 @@ public:
     // the board with ARaiz filled; the questions below are then for squares of it.
     void ConstruirRegiao(const std::vector<std::uint8_t>& AOcupada, TCasa ARaiz,
                          int ARegioesSemRaiz);
+    // The same with the walls and the other squares that are not free in one table,
+    // ABloqueada: one look a neighbour instead of two.
+    void ConstruirRegiaoBloqueada(const std::uint8_t* ABloqueada, TCasa ARaiz, int ARegioesSemRaiz);
 
     int Regioes() const { return FCortes.Regioes(); }
     // A free square that the last build searched.

@@ -1,6 +1,7 @@
 #include "TEmparelhamento.h"
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
 
 namespace {
@@ -13,6 +14,8 @@ constexpr int MaxCaixotesHungaro = 64;
 // A potential this far below zero is left to a whole assignment, so that no sum of
 // costs and potentials comes near overflow.
 constexpr int DerivaMaxima = 1 << 26;
+// The kept assignments of the last positions, at most.
+constexpr std::size_t BytesGuardadas = std::size_t{1} << 20;
 } // namespace
 
 int TEmparelhamento::LimiteInferior(const TCasa* ACaixotes, int ANum) {
@@ -48,6 +51,54 @@ int TEmparelhamento::Preparar(const TCasa* ACaixotes, int ANum) {
         FAteLivre.resize(static_cast<std::size_t>(FN + 1) * (FM + 1));
     }
     return Limite;
+}
+
+int TEmparelhamento::PrepararDe(const TCasa* ACaixotes, int ANum, std::uint32_t AChave,
+                                std::uint32_t AChavePai) {
+    if (ANum > MaxCaixotesHungaro || ANum != static_cast<int>(FTabuleiro.Destinos().size()))
+        return Preparar(ACaixotes, ANum);
+    if (FNumGuardadas == 0) {
+        const std::size_t Passo = 1 + 4 * (static_cast<std::size_t>(ANum) + 1);
+        FNumGuardadas =
+            std::clamp(BytesGuardadas / (Passo * sizeof(int)), std::size_t{64}, std::size_t{4096});
+        FGuardadas.assign(FNumGuardadas * Passo, 0);
+    }
+    Repor(AChavePai);
+    const int Limite = Preparar(ACaixotes, ANum);
+    Guardar(AChave);
+    return Limite;
+}
+
+// The assignment kept for AChave, with its costs, in place of the last one.
+bool TEmparelhamento::Repor(std::uint32_t AChave) {
+    const auto Um = static_cast<std::size_t>(FM) + 1;
+    if (AChave == std::numeric_limits<std::uint32_t>::max())
+        return false;
+    const int* Lugar = &FGuardadas[(AChave % FNumGuardadas) * (1 + 4 * Um)];
+    if (FCodigoColuna.size() != Um || static_cast<std::uint32_t>(Lugar[0]) != AChave + 1)
+        return false;
+    FN = FM;
+    std::copy_n(Lugar + 1, Um, FPai.V.data());
+    std::copy_n(Lugar + 1 + Um, Um, FPai.U.data());
+    std::copy_n(Lugar + 1 + 2 * Um, Um, FPai.LinhaDe.data());
+    std::copy_n(Lugar + 1 + 3 * Um, Um, FCodigoColuna.data());
+    FCusto.resize(static_cast<std::size_t>(FN) * FM);
+    for (int J = 1; J <= FM; ++J)
+        PreencherLinha(FPai.LinhaDe[J], FCodigoColuna[J]);
+    return true;
+}
+
+void TEmparelhamento::Guardar(std::uint32_t AChave) {
+    const auto Um = static_cast<std::size_t>(FM) + 1;
+    if (AChave == std::numeric_limits<std::uint32_t>::max() || FCodigoColuna.size() != Um ||
+        FPai.U.size() != Um || FPai.V.size() != Um)
+        return;
+    int* Lugar = &FGuardadas[(AChave % FNumGuardadas) * (1 + 4 * Um)];
+    Lugar[0] = static_cast<int>(AChave + 1);
+    std::copy_n(FPai.V.data(), Um, Lugar + 1);
+    std::copy_n(FPai.U.data(), Um, Lugar + 1 + Um);
+    std::copy_n(FPai.LinhaDe.data(), Um, Lugar + 1 + 2 * Um);
+    std::copy_n(FCodigoColuna.data(), Um, Lugar + 1 + 3 * Um);
 }
 
 int TEmparelhamento::LimiteMovido(int ACaixote, TCasa ANova) {
@@ -240,16 +291,21 @@ int TEmparelhamento::Retomar(const TCasa* ACaixotes, int ANum) {
     FPorAtribuir.clear();
     for (int I = 1; I <= FN; ++I) {
         const int* Linha = &FCusto[static_cast<std::size_t>(I - 1) * FM];
-        int Menor = LimiteInfinito;
-        for (int J = 1; J <= FM; ++J)
-            Menor = std::min(Menor, Linha[J - 1] - V[J]);
-        U[I] = Menor;
         const auto Codigo = static_cast<std::size_t>(ACaixotes[I - 1]);
         const int J = FMarcaCodigo[Codigo] == FMarcaCodigos ? FColunaDoCodigo[Codigo] : 0;
-        if (J != 0 && LinhaDe[J] == 0 && Linha[J - 1] - V[J] == Menor)
+        // A kept crate's row was tight on its column, and no reduced cost of the
+        // last assignment was negative: the column is still the row's least, and
+        // the row needs no scan.
+        if (J != 0 && LinhaDe[J] == 0) {
+            U[I] = Linha[J - 1] - V[J];
             LinhaDe[J] = I;
-        else
-            FPorAtribuir.push_back(I);
+            continue;
+        }
+        int Menor = LimiteInfinito;
+        for (int K = 1; K <= FM; ++K)
+            Menor = std::min(Menor, Linha[K - 1] - V[K]);
+        U[I] = Menor;
+        FPorAtribuir.push_back(I);
     }
     return Atribuir(ACaixotes);
 }
@@ -286,6 +342,10 @@ void TEmparelhamento::GuardarCodigos(const TCasa* ACaixotes) {
 // reduced costs non-negative and the assigned pairs at zero. The columns not yet
 // on the path are kept in a list, in order, so that each step looks only at them
 // and picks the same column as a scan of all would (the first of the lowest).
+// The distances are kept plus the path's length so far, and each column on the
+// path keeps the length at which it joined: the potentials are moved once, at the
+// end, by the same amounts as a move after every step, and every step is one
+// scan instead of three.
 void TEmparelhamento::Aumentar(int ALinha, TEstado& AEstado) {
     int* U = AEstado.U.data();
     int* V = AEstado.V.data();
@@ -293,40 +353,45 @@ void TEmparelhamento::Aumentar(int ALinha, TEstado& AEstado) {
     LinhaDe[0] = ALinha;
     int J0 = 0;
     std::fill(FMinV.begin(), FMinV.end(), LimiteInfinito);
+    int* MinV = FMinV.data();
+    int* Caminho = FCaminho.data();
+    MinV[0] = 0;
     FLivres.resize(static_cast<std::size_t>(FM));
     for (int J = 1; J <= FM; ++J)
         FLivres[static_cast<std::size_t>(J - 1)] = J;
     FUsadas.assign(1, 0);
+    int Andado = 0;
     do {
         const int I0 = LinhaDe[J0];
         const int* Linha = &FCusto[static_cast<std::size_t>(I0 - 1) * FM];
-        const int UI0 = U[I0];
-        int Delta = LimiteInfinito;
+        const int Base = Andado - U[I0];
+        int Menor = LimiteInfinito;
         std::size_t Escolhida = 0;
-        for (std::size_t P = 0; P < FLivres.size(); ++P) {
-            const int J = FLivres[P];
-            const int Reduzido = Linha[J - 1] - UI0 - V[J];
-            if (Reduzido < FMinV[J]) {
-                FMinV[J] = Reduzido;
-                FCaminho[J] = J0;
+        const int* Livres = FLivres.data();
+        const std::size_t NumLivres = FLivres.size();
+        for (std::size_t P = 0; P < NumLivres; ++P) {
+            const int J = Livres[P];
+            const int Reduzido = Linha[J - 1] - V[J] + Base;
+            if (Reduzido < MinV[J]) {
+                MinV[J] = Reduzido;
+                Caminho[J] = J0;
             }
-            if (FMinV[J] < Delta) {
-                Delta = FMinV[J];
+            if (MinV[J] < Menor) {
+                Menor = MinV[J];
                 Escolhida = P;
             }
         }
-        for (const int J : FUsadas) {
-            U[LinhaDe[J]] += Delta;
-            V[J] -= Delta;
-        }
-        for (const int J : FLivres)
-            FMinV[J] -= Delta;
+        Andado = Menor;
         J0 = FLivres[Escolhida];
         FLivres.erase(FLivres.begin() + static_cast<std::ptrdiff_t>(Escolhida));
         FUsadas.push_back(J0);
     } while (LinhaDe[J0] != 0);
+    for (const int J : FUsadas) {
+        U[LinhaDe[J]] += Andado - MinV[J];
+        V[J] -= Andado - MinV[J];
+    }
     do {
-        const int J1 = FCaminho[J0];
+        const int J1 = Caminho[J0];
         LinhaDe[J0] = LinhaDe[J1];
         J0 = J1;
     } while (J0 != 0);

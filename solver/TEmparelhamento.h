@@ -39,6 +39,11 @@ public:
 
     // Solves the parent position ACaixotes and keeps it, for the children below.
     int Preparar(const TCasa* ACaixotes, int ANum);
+    // The same, starting from the assignment kept for the position AChavePai when
+    // it is still at hand (a parent differs from its child in few crates, the last
+    // position prepared often in many), and keeping this one's under AChave; the
+    // answers are Preparar's.
+    int PrepararDe(const TCasa* ACaixotes, int ANum, std::uint32_t AChave, std::uint32_t AChavePai);
     // The bound of the prepared position with crate number ACaixote moved to ANova;
     // the prepared position stays as it was.
     int LimiteMovido(int ACaixote, TCasa ANova);
@@ -97,4 +102,12 @@ private:
     std::vector<int> FCustoAntes; // the last position's costs, while the next is filled
     int FSomaPai = 0;             // beyond the assignment's crates: the prepared sum of nearest
     bool FCortada = false;        // the last whole assignment was cut short by the limits
+    // The last positions' assignments by their keys, one place for each key modulo
+    // their number: per place the key plus one (0 when empty), then the column
+    // potentials, the row potentials, the row of each column and the crate state of
+    // each column, FM + 1 of each. The costs are found again from the states.
+    void Guardar(std::uint32_t AChave);
+    bool Repor(std::uint32_t AChave);
+    std::vector<int> FGuardadas;
+    std::size_t FNumGuardadas = 0;
 };

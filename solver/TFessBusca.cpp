@@ -279,7 +279,7 @@ bool TFessBusca::GerarMacros(std::uint32_t AIndice) {
                    Regioes, FNovas);
     // Any square of the keeper's region names its side of every crate.
     CodificarCaixotes(FLados.get(), FCaixotes, No.Jogador, FCodigos);
-    FEmparelhamento.Preparar(FCodigos.data(), static_cast<int>(FCodigos.size()));
+    FEmparelhamento.PrepararDe(FCodigos.data(), static_cast<int>(FCodigos.size()), AIndice, No.Pai);
     if (Interrompida()) {
         Descarregar();
         return false;

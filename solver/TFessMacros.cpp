@@ -20,7 +20,7 @@ template <class F>
 void TFessMacros::Percorrer(std::vector<std::uint8_t>& AOcupada,
                             const std::vector<std::uint32_t>& AVisita, std::uint32_t AMarca,
                             TCasa ACaixote, std::uint8_t APrimeiras, bool AVigiar, int ARegioes,
-                            F&& AVisitar) {
+                            std::uint8_t* ABloqueada, F&& AVisitar) {
     // In locals: a store into the states' tables could otherwise be taken for one
     // into the mark, the steps or the queue, read again at every state. Each state
     // enters the queue once, so it has a place for all of them.
@@ -54,10 +54,15 @@ void TFessMacros::Percorrer(std::vector<std::uint8_t>& AOcupada,
         return;
     AOcupada[ACaixote] = 0;
     // The crate and every keeper square of its macros lie in the region of its square.
-    if (ARegioes >= 0)
+    if (ARegioes >= 0 && ABloqueada != nullptr) {
+        ABloqueada[ACaixote] = 0;
+        FArticulacoes.ConstruirRegiaoBloqueada(ABloqueada, ACaixote, ARegioes);
+        ABloqueada[ACaixote] = 1;
+    } else if (ARegioes >= 0) {
         FArticulacoes.ConstruirRegiao(AOcupada, ACaixote, ARegioes);
-    else
+    } else {
         FArticulacoes.Construir(AOcupada);
+    }
     for (std::size_t I = 0; I < Fim; ++I) {
         // One crate on a large open board has a few hundred thousand states.
         if (AVigiar && (I & 1023) == 1023 && FLimites != nullptr && FLimites->Parar())
@@ -93,6 +98,15 @@ void TFessMacros::Gerar(std::vector<std::uint8_t>& AOcupada,
                         int ARegioes, std::vector<TMacro>& AMacros) {
     AMacros.clear();
     std::uint32_t MarcaVisto = 0;
+    if (ARegioes >= 0) {
+        const auto N = static_cast<std::size_t>(FTabuleiro.NumCasas());
+        const std::uint8_t* Parede = FTabuleiro.Paredes();
+        const std::uint8_t* Ocupada = AOcupada.data();
+        FBloqueada.resize(N);
+        std::uint8_t* Bloqueada = FBloqueada.data();
+        for (std::size_t I = 0; I < N; ++I)
+            Bloqueada[I] = Parede[I] | Ocupada[I];
+    }
     for (std::size_t K = 0; K < ACaixotes.size(); ++K) {
         if (ACaixotes[K] == AFora)
             continue;
@@ -109,7 +123,7 @@ void TFessMacros::Gerar(std::vector<std::uint8_t>& AOcupada,
         }
         const TCasa Origem = ACaixotes[K];
         MarcaVisto = FMarcaEstado + 1; // one mark per crate, unique as the state mark
-        Percorrer(AOcupada, AVisita, AMarca, Origem, Primeiras, true, ARegioes,
+        Percorrer(AOcupada, AVisita, AMarca, Origem, Primeiras, true, ARegioes, FBloqueada.data(),
                   [&](std::int32_t AEstado, std::uint16_t AMenor) {
                       const TCasa Casa = AEstado / 4;
                       if (FVistoMarca[Casa] != MarcaVisto) {
@@ -143,7 +157,7 @@ bool TFessMacros::Empurroes(std::vector<std::uint8_t>& AOcupada,
                             TCasa ACaixote, TCasa APara, std::uint16_t AJogador,
                             std::vector<std::pair<TCasa, int>>& ASaida) {
     std::int32_t Final = -1;
-    Percorrer(AOcupada, AVisita, AMarca, ACaixote, 0xF, false, -1,
+    Percorrer(AOcupada, AVisita, AMarca, ACaixote, 0xF, false, -1, nullptr,
               [&](std::int32_t AEstado, std::uint16_t AMenor) {
                   if (Final < 0 && AEstado / 4 == APara && AMenor == AJogador)
                       Final = AEstado;

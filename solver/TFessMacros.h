@@ -52,10 +52,12 @@ private:
     // Breadth-first over (crate square, side of the last push) for the crate at
     // ACaixote; calls AVisitar(estado, menor casa da regiao) once per state, in order.
     // With AVigiar the limits may cut it short (never while a solution is written).
+    // ABloqueada, when given, marks the walls and the crates in one table, for the
+    // cut analysis of a region.
     template <class F>
     void Percorrer(std::vector<std::uint8_t>& AOcupada, const std::vector<std::uint32_t>& AVisita,
                    std::uint32_t AMarca, TCasa ACaixote, std::uint8_t APrimeiras, bool AVigiar,
-                   int ARegioes, F&& AVisitar);
+                   int ARegioes, std::uint8_t* ABloqueada, F&& AVisitar);
 
     const TTabuleiroSolver& FTabuleiro;
     TLimitesBusca* FLimites;
@@ -70,4 +72,5 @@ private:
     std::vector<std::uint32_t> FVistoMarca;
     std::vector<std::uint16_t> FVistoRegioes; // four per square
     std::vector<std::uint8_t> FVistoNum;
+    std::vector<std::uint8_t> FBloqueada; // walls and crates, made by each Gerar
 };

@@ -1,12 +1,14 @@
 // The whole assignment is the cheapest of all the ways to give each crate its own
 // target, tried one by one; the bound of a position with one crate moved, as the
 // search asks for it from a prepared parent, agrees with the whole assignment; so
-// does a position prepared from the one before it, along a walk of a few crates moved.
+// does a position prepared from the one before it, along a walk of a few crates moved,
+// and one prepared from the kept assignment of an earlier position, its parent.
 
 #include "TEmparelhamento.h"
 
 #include <QTest>
 #include <algorithm>
+#include <limits>
 #include <random>
 
 Q_DECLARE_METATYPE(std::vector<std::string>)
@@ -21,6 +23,8 @@ private slots:
     void MovidoIgualAoCompleto();
     void RetomadoIgualAoCompleto_data() { MovidoIgualAoCompleto_data(); }
     void RetomadoIgualAoCompleto();
+    void DoPaiIgualAoCompleto_data() { MovidoIgualAoCompleto_data(); }
+    void DoPaiIgualAoCompleto();
 
 private:
     static void Salas();
@@ -170,6 +174,59 @@ void TTesteEmparelhamento::RetomadoIgualAoCompleto() {
             Movida[K] = Para;
             QCOMPARE(Retomado.LimiteMovido(K, Para), Novo.LimiteInferior(Movida.data(), Caixotes));
         }
+    }
+    QVERIFY(Finitos > 0);
+}
+
+// The feature-space search prepares a position from its parent's kept assignment,
+// the parent any earlier position: one kept long ago, one whose place a later key
+// took, one never kept, or none. Each position, and each child of it, must have the
+// bound that a fresh instance finds.
+void TTesteEmparelhamento::DoPaiIgualAoCompleto() {
+    QFETCH(std::vector<std::string>, Linhas);
+    QFETCH(int, Caixotes);
+    TTabuleiroSolver Tabuleiro;
+    Tabuleiro.Carregar(Linhas);
+    const std::vector<TCasa> Livres = Casas(Tabuleiro, false);
+    std::vector<TCasa> Vivas = Casas(Tabuleiro, true);
+    std::mt19937 Gerador(7);
+    std::vector<TCasa> Raiz;
+    do {
+        std::shuffle(Vivas.begin(), Vivas.end(), Gerador);
+        Raiz.assign(Vivas.begin(), Vivas.begin() + Caixotes);
+    } while (TEmparelhamento(Tabuleiro).LimiteInferior(Raiz.data(), Caixotes) == LimiteInfinito);
+    // Keys far apart as well as near, so that some share a place. As in the search,
+    // only positions with a bound have children.
+    std::vector<std::pair<std::uint32_t, std::vector<TCasa>>> Vistas{{0, Raiz}};
+    TEmparelhamento Guardado(Tabuleiro);
+    int Finitos = 0;
+    for (std::uint32_t Passo = 1; Passo < 300; ++Passo) {
+        const auto& [ChavePai, DoPai] = Vistas[Gerador() % Vistas.size()];
+        std::vector<TCasa> Posicao = DoPai;
+        for (int M = 0; M < 1 + static_cast<int>(Passo % 3); ++M) {
+            const TCasa Para = Vivas[Gerador() % Vivas.size()];
+            if (std::find(Posicao.begin(), Posicao.end(), Para) == Posicao.end())
+                Posicao[Gerador() % Posicao.size()] = Para;
+        }
+        std::sort(Posicao.begin(), Posicao.end());
+        const std::uint32_t Pai = Passo % 23 == 0   ? std::numeric_limits<std::uint32_t>::max()
+                                  : Passo % 19 == 0 ? Passo + 1000000 // never kept
+                                                    : ChavePai;
+        const std::uint32_t Chave = Passo % 5 == 0 ? Passo * 4096 : Passo;
+        TEmparelhamento Novo(Tabuleiro);
+        const int Esperado = Novo.LimiteInferior(Posicao.data(), Caixotes);
+        QCOMPARE(Guardado.PrepararDe(Posicao.data(), Caixotes, Chave, Pai), Esperado);
+        Finitos += Esperado != LimiteInfinito;
+        const int K = static_cast<int>(Gerador() % Posicao.size());
+        for (const TCasa Para : Livres) {
+            if (std::find(Posicao.begin(), Posicao.end(), Para) != Posicao.end())
+                continue;
+            std::vector<TCasa> Movida = Posicao;
+            Movida[K] = Para;
+            QCOMPARE(Guardado.LimiteMovido(K, Para), Novo.LimiteInferior(Movida.data(), Caixotes));
+        }
+        if (Esperado != LimiteInfinito)
+            Vistas.emplace_back(Chave, Posicao);
     }
     QVERIFY(Finitos > 0);
 }
