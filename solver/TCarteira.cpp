@@ -5,6 +5,7 @@
 #include "TFessBusca.h"
 #include "TLibertador.h"
 #include "TMetaReversa.h"
+#include "TPadroesPartilhados.h"
 
 #include <algorithm>
 #include <atomic>
@@ -22,6 +23,13 @@ constexpr int QuentesFinosPorCaixote = 1;
 constexpr bool PadroesPrimeira = true;
 constexpr bool PadroesSegunda = true;
 constexpr bool EncolherPadroes = true;
+// What one search proves lost, the others prune by at once, and the second
+// feature-space search starts with all that the first two learned.
+constexpr bool PartilharPadroes = true;
+// Search numbers in the shared log, so that none takes its own patterns back.
+constexpr int FontePrimeira = 0;
+constexpr int FonteMelhorPrimeiro = 1;
+constexpr int FonteSegunda = 2;
 
 struct TParte {
     TResultadoSolver Resultado;
@@ -100,6 +108,7 @@ struct TCorrida {
             Outras.PontosQuentes = !AOpcoes.PontosQuentes || QuentesFinosSegundaBusca;
             Outras.QuentesFinos = QuentesFinosSegundaBusca;
             Outras.Reverso = false;
+            Outras.FontePadroes = FonteSegunda;
             // Each order costs a pass over the board per target, and the huge rooms'
             // thousand crates made that late to answer the limits (110 to 121 ms
             // on the 250 by 250 room at 1 s); the orders paid off on levels far smaller.
@@ -134,6 +143,8 @@ private:
         AParte.Resultado = AProcurar(AParte.Empurroes);
         AParte.Resultado.Nos += Antes.Nos;
         AParte.Resultado.BytesPico = std::max(AParte.Resultado.BytesPico, Antes.BytesPico);
+        AParte.Resultado.PadroesImportados += Antes.PadroesImportados;
+        AParte.Resultado.PodadosImportados += Antes.PodadosImportados;
         if (Decisivo(AParte.Resultado.Estado)) {
             int Nenhum = -1;
             Primeiro.compare_exchange_strong(Nenhum, ANumero);
@@ -183,6 +194,17 @@ TResultadoSolver TCarteira::Procurar(const TTabuleiroSolver& ATabuleiro,
     OpcoesPrimeira.EncolherPadroes = EncolherPadroes;
     if (AOpcoes.PontosQuentes && TabuleiroApinhado(ATabuleiro, QuentesFinosPorCaixote))
         OpcoesPrimeira.QuentesFinos = true;
+    // The log holds at most what one search's own patterns may take, a quarter of
+    // its corral verdicts' share, and counts in the bound the searches share.
+    const std::size_t BytesLog =
+        std::min<std::size_t>(std::size_t{16} << 20, AOpcoes.MaxBytes / 16) / 4;
+    TPadroesPartilhados Log(ATabuleiro, BytesLog, &AOrcamento);
+    if (PartilharPadroes) {
+        OpcoesPrimeira.PadroesPartilhados = &Log;
+        OpcoesPrimeira.FontePadroes = FontePrimeira;
+        OpcoesBusca.PadroesPartilhados = &Log;
+        OpcoesBusca.FontePadroes = FonteMelhorPrimeiro;
+    }
     TParte Partes[2];
     std::thread Primeira;
     std::thread Segunda;
@@ -230,6 +252,11 @@ TResultadoSolver TCarteira::Procurar(const TTabuleiroSolver& ATabuleiro,
         Resultado.Estado = Paragem(Partes[0].Resultado.Estado, Partes[1].Resultado.Estado, Visto);
     }
     Resultado.Nos = Partes[0].Resultado.Nos + Partes[1].Resultado.Nos;
+    Resultado.PadroesPublicados = Log.Quantos();
+    Resultado.PadroesImportados =
+        Partes[0].Resultado.PadroesImportados + Partes[1].Resultado.PadroesImportados;
+    Resultado.PodadosImportados =
+        Partes[0].Resultado.PodadosImportados + Partes[1].Resultado.PodadosImportados;
     return Resultado;
 }
 

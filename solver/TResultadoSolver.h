@@ -40,6 +40,12 @@ struct TResultadoSolver {
     // cheapest assignment of crates to distinct targets by their own push distances.
     // Filled in every mode; -1 when there is no such assignment or no search.
     int LimiteInicial = -1;
+    // Learned patterns shared between searches (TOpcoesSolver::PadroesPartilhados):
+    // those published in the log, those the searches took in from others, and
+    // the children that the ones taken in pruned.
+    std::uint64_t PadroesPublicados = 0;
+    std::uint64_t PadroesImportados = 0;
+    std::uint64_t PodadosImportados = 0;
 };
 
 // Short Portuguese name of a state, for reports.
