@@ -104,8 +104,8 @@ TResultadoSolver TBusca::Procurar() {
     Resultado.Estado = FSolucao != NoNenhum ? TEstadoSolver::esResolvido : FParagem;
     Resultado.Nos = Guardados();
     Resultado.BytesPico = FOrcamento.Pico();
-    Resultado.PadroesImportados = FImpasse.Importados();
-    Resultado.PodadosImportados = FImpasse.PodadosImportados();
+    Resultado.PadroesImportados[0] = FImpasse.Importados();
+    Resultado.PodadosImportados[0] = FImpasse.PodadosImportados();
     if (FSolucao != NoNenhum) {
         GuardarCaminho(FSolucao);
         // Two half-ways joined are only a solution once the rules take them whole.

@@ -8,6 +8,7 @@
 #include "TPadroesPartilhados.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -54,6 +55,10 @@ struct TCorrida {
     // the first thread as well; freed only once both threads are done.
     std::atomic<const TBuscaReversa*> Meta{nullptr};
     std::unique_ptr<TBuscaReversa> MetaGuardada;
+    // The shared patterns each search took in and the children they pruned, by
+    // the search's number in the log.
+    std::array<std::uint64_t, 3> Importados{};
+    std::array<std::uint64_t, 3> Podados{};
 
     // The first feature-space search, looking its new positions up in the pull
     // search's table too once the other thread publishes it.
@@ -64,6 +69,7 @@ struct TCorrida {
             return ProcurarComMeta(AEmpurroes, ATabuleiro, AOpcoes, ALimites, &AOrcamento, nullptr,
                                    AOpcoes.MetaReversa ? &Meta : nullptr);
         });
+        Anotar(AParte, AOpcoes.FontePadroes);
         Acabar();
     }
 
@@ -75,6 +81,7 @@ struct TCorrida {
             return ProcurarELibertar<TMotor>(AEmpurroes, ATabuleiro, AOpcoes, ALimites,
                                              &AOrcamento);
         });
+        Anotar(AParte, AOpcoes.FontePadroes);
         Acabar();
     }
 
@@ -99,6 +106,7 @@ struct TCorrida {
                 return ProcurarGuardandoMeta(AEmpurroes, ATabuleiro, AOpcoes, Parte, &AOrcamento,
                                              AOpcoes.MetaReversa ? &Guardada : nullptr);
             });
+        Anotar(AParte, AOpcoes.FontePadroes);
         if (Guardada != nullptr)
             Meta.store(Guardada.get(), std::memory_order_release);
         TLimitesBusca Resto = ALimites;
@@ -120,6 +128,7 @@ struct TCorrida {
                 return ProcurarComMeta(AEmpurroes, ATabuleiro, Outras, Resto, &AOrcamento,
                                        Guardada.get());
             });
+            Anotar(AParte, Outras.FontePadroes);
         }
         MetaGuardada = std::move(Guardada);
         Acabar();
@@ -143,14 +152,17 @@ private:
         AParte.Resultado = AProcurar(AParte.Empurroes);
         AParte.Resultado.Nos += Antes.Nos;
         AParte.Resultado.BytesPico = std::max(AParte.Resultado.BytesPico, Antes.BytesPico);
-        AParte.Resultado.PadroesImportados += Antes.PadroesImportados;
-        AParte.Resultado.PodadosImportados += Antes.PodadosImportados;
         if (Decisivo(AParte.Resultado.Estado)) {
             int Nenhum = -1;
             Primeiro.compare_exchange_strong(Nenhum, ANumero);
             Parar = true;
         }
         return AParte.Resultado.Estado;
+    }
+
+    void Anotar(const TParte& AParte, int AFonte) {
+        Importados[static_cast<std::size_t>(AFonte)] = AParte.Resultado.PadroesImportados[0];
+        Podados[static_cast<std::size_t>(AFonte)] = AParte.Resultado.PodadosImportados[0];
     }
 
     void Acabar() {
@@ -253,10 +265,8 @@ TResultadoSolver TCarteira::Procurar(const TTabuleiroSolver& ATabuleiro,
     }
     Resultado.Nos = Partes[0].Resultado.Nos + Partes[1].Resultado.Nos;
     Resultado.PadroesPublicados = Log.Quantos();
-    Resultado.PadroesImportados =
-        Partes[0].Resultado.PadroesImportados + Partes[1].Resultado.PadroesImportados;
-    Resultado.PodadosImportados =
-        Partes[0].Resultado.PodadosImportados + Partes[1].Resultado.PodadosImportados;
+    Resultado.PadroesImportados = Corrida.Importados;
+    Resultado.PodadosImportados = Corrida.Podados;
     return Resultado;
 }
 

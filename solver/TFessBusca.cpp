@@ -137,8 +137,8 @@ TResultadoSolver TFessBusca::Procurar() {
     if (FSolucao != NoNenhum && !GuardarCaminho(FSolucao))
         Resultado.Estado = TEstadoSolver::esSolucaoRecusada;
     Resultado.BytesPico = FOrcamento.Pico();
-    Resultado.PadroesImportados = FImpasse.Importados();
-    Resultado.PodadosImportados = FImpasse.PodadosImportados();
+    Resultado.PadroesImportados[0] = FImpasse.Importados();
+    Resultado.PodadosImportados[0] = FImpasse.PodadosImportados();
     return Resultado;
 }
 

@@ -263,13 +263,13 @@ void TstPadroesAprendidos::SegundaBuscaComecaComTodos() {
         Segunda.FontePadroes = 2;
         TFessBusca Busca(Tabuleiro, Segunda, TLimitesBusca(Segunda), &Partilhado);
         const TResultadoSolver R = Busca.Procurar();
-        QCOMPARE(R.PadroesImportados, std::uint64_t{Publicados});
+        QCOMPARE(R.PadroesImportados[0], std::uint64_t{Publicados});
         QVERIFY2(R.Estado == TEstadoSolver::esResolvido || R.Estado == TEstadoSolver::esLimiteNos,
                  NomeEstado(R.Estado));
         if (R.Estado == TEstadoSolver::esResolvido)
             QVERIFY(TSimuladorSolver::Verificar(Niveis[I],
                                                 EscreverEmpurroes(Tabuleiro, Busca.Empurroes())));
-        Podados += R.PodadosImportados;
+        Podados += R.PodadosImportados[0];
     }
     QVERIFY(Podados > 0);
 }
