@@ -19,6 +19,8 @@ bool DepoisDe(const std::uint64_t AA, const std::uint64_t AB) {
 // the time; turns of 4096 expansions each instead solved one level fewer of
 // the 12 that it solves alone under 2 million positions.
 constexpr std::uint64_t FatiaReversa = 4096;
+// Positions expanded between two looks at the other searches' patterns.
+constexpr std::uint32_t PeriodoImportacao = 256;
 } // namespace
 
 TBusca::TBusca(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& AOpcoes,
@@ -35,8 +37,10 @@ TBusca::TBusca(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& AOpcoes,
     FUsarImpasse = !FOtimo && Parte >= (std::size_t{512} << 10) && FOrcamento.Reservar(Parte);
     if (FUsarImpasse) {
         FImpasse.LimitarMemoria(Parte - (std::size_t{256} << 10));
-        if (AOpcoes.PadroesAprendidos)
+        if (AOpcoes.PadroesAprendidos) {
             FImpasse.AprenderPadroes(AOpcoes.EncolherPadroes);
+            FImpasse.PartilharPadroes(AOpcoes.PadroesPartilhados, AOpcoes.FontePadroes);
+        }
     }
     const auto N = static_cast<std::size_t>(ATabuleiro.NumCasas());
     FOcupada.assign(N, 0);
@@ -60,6 +64,8 @@ TBusca::TBusca(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& AOpcoes,
 }
 
 TResultadoSolver TBusca::Procurar() {
+    if (FImpasse.AprendePadroes())
+        FImpasse.ImportarPadroes();
     if (!DeveParar() && CriarRaiz()) {
         while (FSolucao == NoNenhum) {
             if (FAbertos.empty()) {
@@ -86,6 +92,10 @@ TResultadoSolver TBusca::Procurar() {
                 break;
             }
             No.Fechado = 1;
+            if (FImpasse.AprendePadroes() && ++FDesdeImportacao >= PeriodoImportacao) {
+                FDesdeImportacao = 0;
+                FImpasse.ImportarPadroes();
+            }
             if (!Expandir(Indice))
                 break;
         }
@@ -94,6 +104,8 @@ TResultadoSolver TBusca::Procurar() {
     Resultado.Estado = FSolucao != NoNenhum ? TEstadoSolver::esResolvido : FParagem;
     Resultado.Nos = Guardados();
     Resultado.BytesPico = FOrcamento.Pico();
+    Resultado.PadroesImportados[0] = FImpasse.Importados();
+    Resultado.PodadosImportados[0] = FImpasse.PodadosImportados();
     if (FSolucao != NoNenhum) {
         GuardarCaminho(FSolucao);
         // Two half-ways joined are only a solution once the rules take them whole.

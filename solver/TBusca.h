@@ -111,6 +111,7 @@ private:
     TCurral FCurral;
     TCaixotesPresos FPresos;
     TImpasseCurral FImpasse;
+    std::uint32_t FDesdeImportacao = 0; // positions since the shared patterns were looked at
     std::vector<TCasa> FBarreiraCurral;
     std::vector<std::pair<int, int>> FRestritos; // the pushes of the chosen PI-corral
     // In blocks: a heap of tens of millions would copy itself whole to grow, for

@@ -6,8 +6,10 @@
 #include "TLibertador.h"
 #include "TMetaPartilhada.h"
 #include "TMetaReversa.h"
+#include "TPadroesPartilhados.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -26,6 +28,13 @@ constexpr bool EncolherPadroes = true;
 // Out of memory, the feature-space searches give back the goal database and most
 // of their kept macro lists before they stop.
 constexpr bool CederMemoria = true;
+// What one search proves lost, the others prune by at once, and the second
+// feature-space search starts with all that the first two learned.
+constexpr bool PartilharPadroes = true;
+// Search numbers in the shared log, so that none takes its own patterns back.
+constexpr int FontePrimeira = 0;
+constexpr int FonteMelhorPrimeiro = 1;
+constexpr int FonteSegunda = 2;
 
 struct TParte {
     TResultadoSolver Resultado;
@@ -50,6 +59,10 @@ struct TCorrida {
     // both feature-space searches; freed once both threads are done, or once
     // neither holds it after one of them, out of memory, retired it.
     TMetaPartilhada Meta;
+    // The shared patterns each search took in and the children they pruned, by
+    // the search's number in the log.
+    std::array<std::uint64_t, 3> Importados{};
+    std::array<std::uint64_t, 3> Podados{};
 
     // The first feature-space search, looking its new positions up in the pull
     // search's table too once the other thread publishes it.
@@ -60,6 +73,7 @@ struct TCorrida {
             return ProcurarComMeta(AEmpurroes, ATabuleiro, AOpcoes, ALimites, &AOrcamento, nullptr,
                                    AOpcoes.MetaReversa ? &Meta : nullptr);
         });
+        Anotar(AParte, AOpcoes.FontePadroes);
         Acabar();
     }
 
@@ -71,6 +85,7 @@ struct TCorrida {
             return ProcurarELibertar<TMotor>(AEmpurroes, ATabuleiro, AOpcoes, ALimites,
                                              &AOrcamento);
         });
+        Anotar(AParte, AOpcoes.FontePadroes);
         Acabar();
     }
 
@@ -95,6 +110,7 @@ struct TCorrida {
                 return ProcurarGuardandoMeta(AEmpurroes, ATabuleiro, AOpcoes, Parte, &AOrcamento,
                                              AOpcoes.MetaReversa ? &Guardada : nullptr);
             });
+        Anotar(AParte, AOpcoes.FontePadroes);
         Meta.Publicar(std::move(Guardada));
         TLimitesBusca Resto = ALimites;
         if ((Estado == TEstadoSolver::esLimiteTempo || Estado == TEstadoSolver::esLimiteMemoria) &&
@@ -103,6 +119,7 @@ struct TCorrida {
             Outras.PontosQuentes = !AOpcoes.PontosQuentes || QuentesFinosSegundaBusca;
             Outras.QuentesFinos = QuentesFinosSegundaBusca;
             Outras.Reverso = false;
+            Outras.FontePadroes = FonteSegunda;
             // Each order costs a pass over the board per target, and the huge rooms'
             // thousand crates made that late to answer the limits (110 to 121 ms
             // on the 250 by 250 room at 1 s); the orders paid off on levels far smaller.
@@ -114,6 +131,7 @@ struct TCorrida {
                 return ProcurarComMeta(AEmpurroes, ATabuleiro, Outras, Resto, &AOrcamento, nullptr,
                                        &Meta);
             });
+            Anotar(AParte, Outras.FontePadroes);
         }
         Acabar();
     }
@@ -142,6 +160,11 @@ private:
             Parar = true;
         }
         return AParte.Resultado.Estado;
+    }
+
+    void Anotar(const TParte& AParte, int AFonte) {
+        Importados[static_cast<std::size_t>(AFonte)] = AParte.Resultado.PadroesImportados[0];
+        Podados[static_cast<std::size_t>(AFonte)] = AParte.Resultado.PodadosImportados[0];
     }
 
     void Acabar() {
@@ -187,6 +210,17 @@ TResultadoSolver TCarteira::Procurar(const TTabuleiroSolver& ATabuleiro,
     OpcoesPrimeira.CederMemoria = CederMemoria;
     if (AOpcoes.PontosQuentes && TabuleiroApinhado(ATabuleiro, QuentesFinosPorCaixote))
         OpcoesPrimeira.QuentesFinos = true;
+    // The log holds at most what one search's own patterns may take, a quarter of
+    // its corral verdicts' share, and counts in the bound the searches share.
+    const std::size_t BytesLog =
+        std::min<std::size_t>(std::size_t{16} << 20, AOpcoes.MaxBytes / 16) / 4;
+    TPadroesPartilhados Log(ATabuleiro, BytesLog, &AOrcamento);
+    if (PartilharPadroes) {
+        OpcoesPrimeira.PadroesPartilhados = &Log;
+        OpcoesPrimeira.FontePadroes = FontePrimeira;
+        OpcoesBusca.PadroesPartilhados = &Log;
+        OpcoesBusca.FontePadroes = FonteMelhorPrimeiro;
+    }
     TParte Partes[2];
     std::thread Primeira;
     std::thread Segunda;
@@ -233,6 +267,9 @@ TResultadoSolver TCarteira::Procurar(const TTabuleiroSolver& ATabuleiro,
         Resultado.Estado = Paragem(Partes[0].Resultado.Estado, Partes[1].Resultado.Estado, Visto);
     }
     Resultado.Nos = Partes[0].Resultado.Nos + Partes[1].Resultado.Nos;
+    Resultado.PadroesPublicados = Log.Quantos();
+    Resultado.PadroesImportados = Corrida.Importados;
+    Resultado.PodadosImportados = Corrida.Podados;
     return Resultado;
 }
 

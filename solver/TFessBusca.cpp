@@ -38,6 +38,8 @@ template <class V> void MudarTopo(V& AMonte, std::uint64_t AChave) {
 std::size_t ParteDasMacros(std::size_t AMaxBytes) {
     return std::clamp(AMaxBytes / 16, std::size_t{16} << 20, std::size_t{1} << 30);
 }
+// Positions chosen between two looks at the other searches' patterns.
+constexpr std::uint32_t PeriodoImportacao = 256;
 } // namespace
 
 TFessBusca::TFessBusca(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& AOpcoes,
@@ -63,8 +65,10 @@ TFessBusca::TFessBusca(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& 
     }
     if (FUsarImpasse) {
         FImpasse.LimitarMemoria(Veredictos);
-        if (AOpcoes.PadroesAprendidos)
+        if (AOpcoes.PadroesAprendidos) {
             FImpasse.AprenderPadroes(AOpcoes.EncolherPadroes);
+            FImpasse.PartilharPadroes(AOpcoes.PadroesPartilhados, AOpcoes.FontePadroes);
+        }
     }
     // The side-aware distances, as in the optimal mode's proof: a crate that the
     // keeper can only reach from the wrong side gets the long way round, or none.
@@ -117,6 +121,10 @@ void TFessBusca::CriarOutrasOrdens(int AMaximo) {
 
 TResultadoSolver TFessBusca::Procurar() {
     TomarMeta();
+    // A search that starts late, after the hand-over, starts with everything the
+    // others learned.
+    if (FImpasse.AprendePadroes())
+        FImpasse.ImportarPadroes();
     bool Continuar = !DeveParar() && CriarRaiz();
     while (Continuar) {
         // One move from every cell known when the round starts.
@@ -126,6 +134,10 @@ TResultadoSolver TFessBusca::Procurar() {
             if (DeveParar()) {
                 Continuar = false;
                 break;
+            }
+            if (FImpasse.AprendePadroes() && ++FDesdeImportacao >= PeriodoImportacao) {
+                FDesdeImportacao = 0;
+                FImpasse.ImportarPadroes();
             }
             Algum = TomarMovimento(FCelulas[C]) || Algum;
             Continuar = FSolucao == NoNenhum && FParagem == TEstadoSolver::esSemSolucao;
@@ -142,6 +154,8 @@ TResultadoSolver TFessBusca::Procurar() {
         Resultado.Estado = TEstadoSolver::esSolucaoRecusada;
     LargarMeta();
     Resultado.BytesPico = FOrcamento.Pico();
+    Resultado.PadroesImportados[0] = FImpasse.Importados();
+    Resultado.PodadosImportados[0] = FImpasse.PodadosImportados();
     return Resultado;
 }
 

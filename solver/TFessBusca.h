@@ -143,6 +143,7 @@ private:
     TCurral FCurral;
     TRestricoesRecentes FRecentes;
     TImpasseCurral FImpasse;
+    std::uint32_t FDesdeImportacao = 0; // positions since the shared patterns were looked at
     TPontosQuentes FQuentes;
     // The bound's distances that know the keeper's side, when they fit the bound.
     std::unique_ptr<TDistanciasLados> FLados;

@@ -93,7 +93,10 @@ void TImpasseCurral::Ensinar(TCasa AJogador, const std::vector<std::uint32_t>& A
     }
     bool Entra = false;
     AlcancarSozinhos(AJogador, AArea, AMarcaArea, Entra);
-    FPadroes->Aprender(FCaixotes, FVisita, FMarca);
+    if (FPadroes->Aprender(FCaixotes, FVisita, FMarca) && FLog != nullptr) {
+        const std::size_t Ultimo = FPadroes->Quantos() - 1;
+        FLog->Publicar(FFonte, FPadroes->Caixotes(Ultimo), FPadroes->Regiao(Ultimo));
+    }
 }
 
 // The keeper's region from AJogador with the crates of FCaixotes alone on the

@@ -20,6 +20,7 @@
 #include "TConjuntoPosicoes.h"
 #include "TLimitesBusca.h"
 #include "TPadroesAprendidos.h"
+#include "TPadroesPartilhados.h"
 #include "TTabuleiroSolver.h"
 
 #include <cstdint>
@@ -57,15 +58,31 @@ public:
     void AprenderPadroes(bool AEncolher);
     bool AprendePadroes() const { return FPadroes != nullptr; }
 
+    // With AprenderPadroes: every pattern learned from now on is published in ALog
+    // as search AFonte's, and the other searches' are taken in by ImportarPadroes,
+    // which should be called at the start and now and then.
+    void PartilharPadroes(TPadroesPartilhados* ALog, int AFonte) {
+        FLog = ALog;
+        FFonte = AFonte;
+    }
+    void ImportarPadroes() {
+        if (FLog != nullptr && FLog->Quantos() != FLidos)
+            FLidos = FLog->Importar(FFonte, FLidos, *FPadroes, FImportados);
+    }
+
     // A position just after a crate went to AMovido (see TPadroesAprendidos::Perdida).
     bool PadraoPerdido(const std::vector<std::uint8_t>& AOcupada, TCasa AJogador, TCasa AMovido) {
-        if (!FPadroes->Perdida(AOcupada, AJogador, AMovido))
+        const auto Origem = FPadroes->Acerto(AOcupada, AJogador, AMovido);
+        if (Origem == TPadroesAprendidos::TOrigem::orNenhum)
             return false;
         ++FPodados;
+        FPodadosImportados += Origem == TPadroesAprendidos::TOrigem::orImportado ? 1 : 0;
         return true;
     }
     const TPadroesAprendidos* Padroes() const { return FPadroes.get(); }
     std::uint64_t Podados() const { return FPodados; }
+    std::uint64_t Importados() const { return FImportados; }
+    std::uint64_t PodadosImportados() const { return FPodadosImportados; }
 
     // Positions a search may visit before it gives up, unless told otherwise.
     static constexpr std::size_t Orcamento = 500;
@@ -141,4 +158,9 @@ private:
     std::unique_ptr<TPadroesAprendidos> FPadroes;
     bool FEncolher = false;
     std::uint64_t FPodados = 0;
+    TPadroesPartilhados* FLog = nullptr;
+    int FFonte = 0;
+    std::size_t FLidos = 0; // entries of FLog looked at
+    std::uint64_t FImportados = 0;
+    std::uint64_t FPodadosImportados = 0;
 };

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdint>
 
+class TPadroesPartilhados;
+
 enum class TModoSolver : std::uint8_t {
     msRapido,          // any solution, as soon as possible: the next two at once, on two threads
     msOtimo,           // fewest pushes, then fewest moves among those
@@ -115,4 +117,10 @@ struct TOpcoesSolver {
     // share and all but a sliver of its kept macro lists, and goes on; it stops
     // only when nothing is left to give. Only the fast mode turns it on.
     bool CederMemoria = false;
+    // With PadroesAprendidos: the log of one level's patterns that the fast mode's
+    // searches share, each publishing what it learns as search FontePadroes and
+    // taking in the others'. Null: each search learns alone. Only the fast mode
+    // hands one over.
+    TPadroesPartilhados* PadroesPartilhados = nullptr;
+    int FontePadroes = 0;
 };

@@ -23,6 +23,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -39,18 +40,37 @@ public:
     bool Aprender(const std::vector<TCasa>& ACaixotes, const std::vector<std::uint32_t>& AVisita,
                   std::uint32_t AMarca);
 
+    // A pattern another search of the same level learned (TPadroesPartilhados): S
+    // sorted, R as a bit set. False when it was known already or does not fit.
+    bool Importar(std::span<const std::uint16_t> ACaixotes, std::span<const std::uint64_t> ARegiao);
+
     // A position just after a crate went to AMovido, its crates in AOcupada and the
     // keeper on AJogador. Only the patterns that hold AMovido are looked at: the
     // parent, whose crates differ by that crate alone, matched none of the others
     // (or matched before they were learned), since a pattern without the moved crate
     // sees the same S-only board in both, and the keeper, walking and pushing on the
     // fuller board, stayed in the same region of it. That is what keeps this cheap.
-    bool Perdida(const std::vector<std::uint8_t>& AOcupada, TCasa AJogador, TCasa AMovido) const;
+    // A pattern taken in from another search after the parent was made may match
+    // the parent and so its child without the moved crate: that child goes
+    // unpruned, which costs a prune, never a solution.
+    bool Perdida(const std::vector<std::uint8_t>& AOcupada, TCasa AJogador, TCasa AMovido) const {
+        return Acerto(AOcupada, AJogador, AMovido) != TOrigem::orNenhum;
+    }
+    // The same, saying whether the pattern that matched was this search's own.
+    enum class TOrigem : std::uint8_t { orNenhum, orProprio, orImportado };
+    TOrigem Acerto(const std::vector<std::uint8_t>& AOcupada, TCasa AJogador, TCasa AMovido) const;
 
     // Every pattern, for a position not reached by one push (a start, a test).
     bool PerdidaToda(const std::vector<std::uint8_t>& AOcupada, TCasa AJogador) const;
 
     std::size_t Quantos() const { return FPadroes.size(); }
+    // Pattern ANumero's crates, sorted, and its region's bit set.
+    std::span<const std::uint16_t> Caixotes(std::size_t ANumero) const {
+        return {FCaixotes.data() + FPadroes[ANumero].Caixotes, FPadroes[ANumero].NumCaixotes};
+    }
+    std::span<const std::uint64_t> Regiao(std::size_t ANumero) const {
+        return {FRegioes.data() + FPadroes[ANumero].Regiao, FPalavras};
+    }
     std::size_t Bytes() const { return FBytes; }
 
 private:
@@ -58,7 +78,13 @@ private:
         std::uint32_t Caixotes; // first of its squares in FCaixotes
         std::uint32_t Regiao;   // first of its words in FRegioes
         std::uint16_t NumCaixotes;
+        bool Importado;
     };
+    // With FChave made: counts the pattern's bytes and keeps its key, when it fits
+    // and is new.
+    bool Caber(std::size_t ANumCaixotes);
+    // The pattern of FChave's crates, its region left empty: its first word.
+    std::size_t Acrescentar(std::size_t ANumCaixotes, bool AImportado);
     bool Casa(const TPadrao& APadrao, const std::vector<std::uint8_t>& AOcupada,
               TCasa AJogador) const;
 

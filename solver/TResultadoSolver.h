@@ -1,6 +1,7 @@
 // Outcome of one search: what was found, what it cost, and why it stopped.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -40,6 +41,14 @@ struct TResultadoSolver {
     // cheapest assignment of crates to distinct targets by their own push distances.
     // Filled in every mode; -1 when there is no such assignment or no search.
     int LimiteInicial = -1;
+    // Learned patterns shared between searches (TOpcoesSolver::PadroesPartilhados):
+    // those published in the log; and by search, those taken in from the others
+    // and the children they pruned. The fast mode's searches in their order: the
+    // first feature-space search, the best-first one, the second feature-space
+    // search; a search alone fills the first.
+    std::uint64_t PadroesPublicados = 0;
+    std::array<std::uint64_t, 3> PadroesImportados{};
+    std::array<std::uint64_t, 3> PodadosImportados{};
 };
 
 // Short Portuguese name of a state, for reports.

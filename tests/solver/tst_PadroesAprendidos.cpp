@@ -2,12 +2,18 @@
 // position prunes another that holds its crates, with the keeper in its region,
 // whatever else differs; never one whose keeper stands in another region; and the
 // searches that prune by them still solve what they solved and still prove lost
-// what is lost.
+// what is lost. Through the log that the fast mode's searches of one level share,
+// a pattern one search proves prunes in another, and a search that starts late
+// starts with all the others learned.
 
 #include "NiveisTeste.h"
 #include "ReplayJogo.h"
+#include "TBusca.h"
+#include "TFessBusca.h"
 #include "TImpasseCurral.h"
 #include "TLeitorColeccao.h"
+#include "TSimuladorSolver.h"
+#include "TSolucaoEmpurroes.h"
 #include "TSolver.h"
 
 #include <QTest>
@@ -44,6 +50,9 @@ private slots:
     void OutraPosicao();
     void BuscasComPadroes_data();
     void BuscasComPadroes();
+    void PartilhadosEntreImpasses();
+    void LogForaDoLimite();
+    void SegundaBuscaComecaComTodos();
 };
 
 void TstPadroesAprendidos::OutraPosicao_data() {
@@ -138,6 +147,131 @@ void TstPadroesAprendidos::BuscasComPadroes() {
         ++Resolvidos;
     }
     QVERIFY(Resolvidos > 0);
+}
+
+namespace {
+// A corral tester on Quarto that learns its patterns and shares them as AFonte.
+struct TImpasseQuarto {
+    TImpasseQuarto(const TTabuleiroSolver& ATabuleiro, TPadroesPartilhados& ALog, int AFonte)
+        : Impasse(ATabuleiro) {
+        Impasse.LimitarMemoria(std::size_t{1} << 20);
+        Impasse.AprenderPadroes(true);
+        Impasse.PartilharPadroes(&ALog, AFonte);
+    }
+    // The pocket's corral of the level's start, keeper in the room: lost.
+    bool ProvarBolso(const TTabuleiroSolver& ATabuleiro) {
+        const auto N = static_cast<std::size_t>(ATabuleiro.NumCasas());
+        std::vector<std::uint8_t> Ocupada(N, 0);
+        for (const TCasa Casa : ATabuleiro.CaixotesIniciais())
+            Ocupada[Casa] = 1;
+        std::vector<std::uint32_t> Area(N, 0);
+        Area[Em(ATabuleiro, 1, 2)] = 1;
+        return Impasse.Perdido({Em(ATabuleiro, 2, 2)}, Ocupada, ATabuleiro.JogadorInicial(), Area,
+                               1);
+    }
+    TImpasseCurral Impasse;
+};
+
+// Another position that only the stuck crate's pattern, made smaller, prunes.
+bool PodaOutra(const TTabuleiroSolver& ATabuleiro, TImpasseCurral& AImpasse) {
+    std::vector<std::uint8_t> Ocupada(static_cast<std::size_t>(ATabuleiro.NumCasas()), 0);
+    for (const auto [Coluna, Linha] : {TPonto{2, 2}, TPonto{5, 4}, TPonto{6, 5}})
+        Ocupada[Em(ATabuleiro, Coluna, Linha)] = 1;
+    return AImpasse.PadraoPerdido(Ocupada, Em(ATabuleiro, 3, 2), Em(ATabuleiro, 2, 2));
+}
+} // namespace
+
+// What one tester proves, another prunes by once it looks at the log, counted as
+// taken in; none takes its own back, nor publishes what it took in or already
+// knew; and the log's blocks count in the bound it shares.
+void TstPadroesAprendidos::PartilhadosEntreImpasses() {
+    TTabuleiroSolver Tabuleiro;
+    Tabuleiro.Carregar(Quarto);
+    TOrcamentoMemoria Partilhado(std::size_t{1} << 20);
+    {
+        TPadroesPartilhados Log(Tabuleiro, std::size_t{64} << 10, &Partilhado);
+        TImpasseQuarto Um(Tabuleiro, Log, 0);
+        TImpasseQuarto Outro(Tabuleiro, Log, 1);
+        QVERIFY(Um.ProvarBolso(Tabuleiro));
+        QCOMPARE(Log.Quantos(), std::size_t{1});
+        QVERIFY(Log.Bytes() > 0);
+        QCOMPARE(Partilhado.Usados(), Log.Bytes());
+        QVERIFY(!PodaOutra(Tabuleiro, Outro.Impasse));
+        Outro.Impasse.ImportarPadroes();
+        QCOMPARE(Outro.Impasse.Importados(), std::uint64_t{1});
+        QVERIFY(PodaOutra(Tabuleiro, Outro.Impasse));
+        QCOMPARE(Outro.Impasse.PodadosImportados(), std::uint64_t{1});
+        // Its own pattern prunes too, but is not counted as taken in.
+        QVERIFY(PodaOutra(Tabuleiro, Um.Impasse));
+        QCOMPARE(Um.Impasse.PodadosImportados(), std::uint64_t{0});
+        Um.Impasse.ImportarPadroes();
+        QCOMPARE(Um.Impasse.Importados(), std::uint64_t{0});
+        // Proved again by the one that took it in: known, so not published twice.
+        QVERIFY(Outro.ProvarBolso(Tabuleiro));
+        QCOMPARE(Log.Quantos(), std::size_t{1});
+        QCOMPARE(Outro.Impasse.Padroes()->Quantos(), std::size_t{1});
+    }
+    QCOMPARE(Partilhado.Usados(), std::size_t{0});
+}
+
+// A log whose bound is spent publishes nothing, and the search keeps its own
+// pattern all the same.
+void TstPadroesAprendidos::LogForaDoLimite() {
+    TTabuleiroSolver Tabuleiro;
+    Tabuleiro.Carregar(Quarto);
+    TOrcamentoMemoria Partilhado(std::size_t{1} << 20);
+    TPadroesPartilhados Log(Tabuleiro, 4, &Partilhado);
+    TImpasseQuarto Um(Tabuleiro, Log, 0);
+    QVERIFY(Um.ProvarBolso(Tabuleiro));
+    QCOMPARE(Um.Impasse.Padroes()->Quantos(), std::size_t{1});
+    QCOMPARE(Log.Quantos(), std::size_t{0});
+    QCOMPARE(Partilhado.Usados(), std::size_t{0});
+}
+
+// The fast mode's best-first thread and the search it hands over to, one after
+// the other on one log: the second takes in, at its start, every pattern the
+// first published, prunes by them, and still solves soundly. Over a sample of
+// our levels the patterns taken in must prune somewhere, or the log would be
+// an ornament.
+void TstPadroesAprendidos::SegundaBuscaComecaComTodos() {
+    std::vector<TLinhasNivel> Niveis;
+    QVERIFY(TLeitorColeccao::LerFicheiro(KAXO_NIVEIS_JOGO, Niveis));
+    TOpcoesSolver Opcoes;
+    Opcoes.MaxSegundos = 0;
+    Opcoes.MaxBytes = std::size_t{256} << 20;
+    Opcoes.PadroesAprendidos = true;
+    Opcoes.EncolherPadroes = true;
+    std::uint64_t Podados = 0;
+    for (std::size_t I = 0; I < Niveis.size(); I += 149) {
+        TEstadoSolver Recusa{};
+        if (TSolver::Recusado(Niveis[I], Recusa))
+            continue;
+        TTabuleiroSolver Tabuleiro;
+        Tabuleiro.Carregar(Niveis[I]);
+        TOrcamentoMemoria Partilhado(Opcoes.MaxBytes);
+        TPadroesPartilhados Log(Tabuleiro, std::size_t{1} << 20, &Partilhado);
+        TOpcoesSolver Primeira = Opcoes;
+        Primeira.Modo = TModoSolver::msMelhorPrimeiro;
+        Primeira.MaxNos = 20000;
+        Primeira.PadroesPartilhados = &Log;
+        Primeira.FontePadroes = 1;
+        TBusca(Tabuleiro, Primeira, TLimitesBusca(Primeira), &Partilhado).Procurar();
+        const std::size_t Publicados = Log.Quantos();
+        TOpcoesSolver Segunda = Primeira;
+        Segunda.Modo = TModoSolver::msCaracteristicas;
+        Segunda.MaxNos = 50000;
+        Segunda.FontePadroes = 2;
+        TFessBusca Busca(Tabuleiro, Segunda, TLimitesBusca(Segunda), &Partilhado);
+        const TResultadoSolver R = Busca.Procurar();
+        QCOMPARE(R.PadroesImportados[0], std::uint64_t{Publicados});
+        QVERIFY2(R.Estado == TEstadoSolver::esResolvido || R.Estado == TEstadoSolver::esLimiteNos,
+                 NomeEstado(R.Estado));
+        if (R.Estado == TEstadoSolver::esResolvido)
+            QVERIFY(TSimuladorSolver::Verificar(Niveis[I],
+                                                EscreverEmpurroes(Tabuleiro, Busca.Empurroes())));
+        Podados += R.PodadosImportados[0];
+    }
+    QVERIFY(Podados > 0);
 }
 
 QTEST_APPLESS_MAIN(TstPadroesAprendidos)

@@ -220,6 +220,16 @@ void ResolverFicheiro(const TFicheiro& AFicheiro, const TPedido& APedido, std::o
         std::printf("%s %d: %-18s empurrões %5d  movimentos %6d  tempo %8.3f s  nós %10llu%s\n",
                     AFicheiro.Nome.c_str(), N, Resposta.Nome(), R.Empurroes, R.Movimentos,
                     R.Segundos, static_cast<unsigned long long>(R.Nos), Provado(R));
+        if (R.PadroesPublicados > 0)
+            std::printf("    padrões partilhados %llu; importados %llu %llu %llu, filhos podados "
+                        "por eles %llu %llu %llu\n",
+                        static_cast<unsigned long long>(R.PadroesPublicados),
+                        static_cast<unsigned long long>(R.PadroesImportados[0]),
+                        static_cast<unsigned long long>(R.PadroesImportados[1]),
+                        static_cast<unsigned long long>(R.PadroesImportados[2]),
+                        static_cast<unsigned long long>(R.PodadosImportados[0]),
+                        static_cast<unsigned long long>(R.PodadosImportados[1]),
+                        static_cast<unsigned long long>(R.PodadosImportados[2]));
         std::fflush(stdout);
         if (Resolvido)
             ASaida << N << ':' << R.Solucao << '\n';
