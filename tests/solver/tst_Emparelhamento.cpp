@@ -40,6 +40,33 @@ std::vector<TCasa> Casas(const TTabuleiroSolver& ATabuleiro, bool AVivas) {
     return Resultado;
 }
 
+// AVezes crates of APosicao moved at random to live squares not taken, the crates
+// then in order, as the search keeps them.
+void Mexer(std::vector<TCasa>& APosicao, const std::vector<TCasa>& AVivas, int AVezes,
+           std::mt19937& AGerador) {
+    for (int M = 0; M < AVezes; ++M) {
+        const TCasa Para = AVivas[AGerador() % AVivas.size()];
+        if (std::find(APosicao.begin(), APosicao.end(), Para) == APosicao.end())
+            APosicao[AGerador() % APosicao.size()] = Para;
+    }
+    std::sort(APosicao.begin(), APosicao.end());
+}
+
+// Every child of APosicao with crate AK pushed to a free square has, from the
+// prepared instance, the bound that a fresh one finds.
+void ConfirmarFilhos(TEmparelhamento& APreparado, TEmparelhamento& ANovo,
+                     const std::vector<TCasa>& APosicao, const std::vector<TCasa>& ALivres,
+                     int AK) {
+    const int Caixotes = static_cast<int>(APosicao.size());
+    for (const TCasa Para : ALivres) {
+        if (std::find(APosicao.begin(), APosicao.end(), Para) != APosicao.end())
+            continue;
+        std::vector<TCasa> Movida = APosicao;
+        Movida[AK] = Para;
+        QCOMPARE(APreparado.LimiteMovido(AK, Para), ANovo.LimiteInferior(Movida.data(), Caixotes));
+    }
+}
+
 // The cheapest assignment by trying every ordered choice of ACaixotes.size() targets.
 int MelhorDeTodos(const TTabuleiroSolver& ATabuleiro, const std::vector<TCasa>& ACaixotes) {
     std::vector<int> Destinos(ATabuleiro.Destinos().size());
@@ -156,24 +183,15 @@ void TTesteEmparelhamento::RetomadoIgualAoCompleto() {
     for (int Passo = 0; Passo < 300; ++Passo) {
         // Mostly one crate, now and then several, as when the search jumps elsewhere.
         const int Movidos = Passo % 17 == 0 ? Caixotes / 2 + 1 : 1 + Passo % 2;
-        for (int M = 0; M < Movidos; ++M) {
-            const TCasa Para = Vivas[Gerador() % Vivas.size()];
-            if (std::find(Posicao.begin(), Posicao.end(), Para) == Posicao.end())
-                Posicao[Gerador() % Posicao.size()] = Para;
-        }
-        std::sort(Posicao.begin(), Posicao.end());
+        Mexer(Posicao, Vivas, Movidos, Gerador);
         TEmparelhamento Novo(Tabuleiro);
         const int Esperado = Novo.LimiteInferior(Posicao.data(), Caixotes);
         QCOMPARE(Retomado.Preparar(Posicao.data(), Caixotes), Esperado);
         Finitos += Esperado != LimiteInfinito;
         const int K = static_cast<int>(Gerador() % Posicao.size());
-        for (const TCasa Para : Livres) {
-            if (std::find(Posicao.begin(), Posicao.end(), Para) != Posicao.end())
-                continue;
-            std::vector<TCasa> Movida = Posicao;
-            Movida[K] = Para;
-            QCOMPARE(Retomado.LimiteMovido(K, Para), Novo.LimiteInferior(Movida.data(), Caixotes));
-        }
+        ConfirmarFilhos(Retomado, Novo, Posicao, Livres, K);
+        if (QTest::currentTestFailed())
+            return;
     }
     QVERIFY(Finitos > 0);
 }
@@ -203,12 +221,7 @@ void TTesteEmparelhamento::DoPaiIgualAoCompleto() {
     for (std::uint32_t Passo = 1; Passo < 300; ++Passo) {
         const auto& [ChavePai, DoPai] = Vistas[Gerador() % Vistas.size()];
         std::vector<TCasa> Posicao = DoPai;
-        for (int M = 0; M < 1 + static_cast<int>(Passo % 3); ++M) {
-            const TCasa Para = Vivas[Gerador() % Vivas.size()];
-            if (std::find(Posicao.begin(), Posicao.end(), Para) == Posicao.end())
-                Posicao[Gerador() % Posicao.size()] = Para;
-        }
-        std::sort(Posicao.begin(), Posicao.end());
+        Mexer(Posicao, Vivas, 1 + static_cast<int>(Passo % 3), Gerador);
         const std::uint32_t Pai = Passo % 23 == 0   ? std::numeric_limits<std::uint32_t>::max()
                                   : Passo % 19 == 0 ? Passo + 1000000 // never kept
                                                     : ChavePai;
@@ -218,13 +231,9 @@ void TTesteEmparelhamento::DoPaiIgualAoCompleto() {
         QCOMPARE(Guardado.PrepararDe(Posicao.data(), Caixotes, Chave, Pai), Esperado);
         Finitos += Esperado != LimiteInfinito;
         const int K = static_cast<int>(Gerador() % Posicao.size());
-        for (const TCasa Para : Livres) {
-            if (std::find(Posicao.begin(), Posicao.end(), Para) != Posicao.end())
-                continue;
-            std::vector<TCasa> Movida = Posicao;
-            Movida[K] = Para;
-            QCOMPARE(Guardado.LimiteMovido(K, Para), Novo.LimiteInferior(Movida.data(), Caixotes));
-        }
+        ConfirmarFilhos(Guardado, Novo, Posicao, Livres, K);
+        if (QTest::currentTestFailed())
+            return;
         if (Esperado != LimiteInfinito)
             Vistas.emplace_back(Chave, Posicao);
     }
