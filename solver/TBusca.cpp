@@ -33,7 +33,7 @@ TBusca::TBusca(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& AOpcoes,
     // The small corral searches and their remembered verdicts live inside the
     // memory bound: a sixteenth of it, at most 16 MiB; 256 KiB of it for the
     // positions of one small search. Too small a bound goes without them.
-    const std::size_t Parte = std::min<std::size_t>(std::size_t{16} << 20, AOpcoes.MaxBytes / 16);
+    const std::size_t Parte = TImpasseCurral::Parte(AOpcoes.MaxBytes);
     FUsarImpasse = !FOtimo && Parte >= (std::size_t{512} << 10) && FOrcamento.Reservar(Parte);
     if (FUsarImpasse) {
         FImpasse.LimitarMemoria(Parte - (std::size_t{256} << 10));

@@ -4,6 +4,7 @@
 #include "TBuscaEmpurroes.h"
 #include "TCaminhosOtimos.h"
 #include "TFessBusca.h"
+#include "TImpasseCurral.h"
 #include "TLibertador.h"
 #include "TOtimizador.h"
 
@@ -16,7 +17,7 @@ TBuscaOtima::TBuscaOtima(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver
       FImpasse(ATabuleiro, TImpasseCurral::Orcamento, &FLimites) {
     // The small corral searches and their verdicts take a sixteenth of the bound,
     // at most 16 MiB, as in the fast mode; every search of the call shares them.
-    const std::size_t Parte = std::min<std::size_t>(std::size_t{16} << 20, AOpcoes.MaxBytes / 16);
+    const std::size_t Parte = TImpasseCurral::Parte(AOpcoes.MaxBytes);
     FUsarImpasse = Parte >= (std::size_t{512} << 10) && FOrcamento.Cabe(Parte);
     if (FUsarImpasse) {
         FOrcamento.Registar(0, Parte);

@@ -3,6 +3,7 @@
 #include "TApinhado.h"
 #include "TBusca.h"
 #include "TFessBusca.h"
+#include "TImpasseCurral.h"
 #include "TLibertador.h"
 #include "TMetaPartilhada.h"
 #include "TMetaReversa.h"
@@ -213,7 +214,7 @@ TResultadoSolver TCarteira::Procurar(const TTabuleiroSolver& ATabuleiro,
     // The log holds at most what one search's own patterns may take, a quarter of
     // its corral verdicts' share, and counts in the bound the searches share.
     const std::size_t BytesLog =
-        std::min<std::size_t>(std::size_t{16} << 20, AOpcoes.MaxBytes / 16) / 4;
+        TImpasseCurral::PartePadroes(TImpasseCurral::Parte(AOpcoes.MaxBytes));
     TPadroesPartilhados Log(ATabuleiro, BytesLog, &AOrcamento);
     if (PartilharPadroes) {
         OpcoesPrimeira.PadroesPartilhados = &Log;

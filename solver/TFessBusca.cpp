@@ -53,7 +53,7 @@ TFessBusca::TFessBusca(const TTabuleiroSolver& ATabuleiro, const TOpcoesSolver& 
       FGuardadas(FOrcamento, ParteDasMacros(AOpcoes.MaxBytes)) {
     // The small corral searches and their verdicts take a sixteenth of the bound, at
     // most 16 MiB, as in the best-first search; too small a bound goes without them.
-    const std::size_t Parte = std::min<std::size_t>(std::size_t{16} << 20, AOpcoes.MaxBytes / 16);
+    const std::size_t Parte = TImpasseCurral::Parte(AOpcoes.MaxBytes);
     FUsarImpasse = Parte >= (std::size_t{512} << 10) && FOrcamento.Reservar(Parte);
     // The recent corrals' pushes come out of the verdicts' share when it is large
     // enough: a verdict that no longer fits is found again, the same, so the

@@ -69,8 +69,8 @@ bool TImpasseCurral::Perdido(const std::vector<TCasa>& ABarreira,
 
 void TImpasseCurral::AprenderPadroes(bool AEncolher) {
     FPadroes = std::make_unique<TPadroesAprendidos>(FTabuleiro);
-    FPadroes->LimitarMemoria(FMaxBytes / 4);
-    FMaxBytes -= FMaxBytes / 4;
+    FPadroes->LimitarMemoria(PartePadroes(FMaxBytes));
+    FMaxBytes -= PartePadroes(FMaxBytes);
     FEncolher = AEncolher;
 }
 

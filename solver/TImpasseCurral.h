@@ -23,6 +23,8 @@
 #include "TPadroesPartilhados.h"
 #include "TTabuleiroSolver.h"
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -47,6 +49,14 @@ public:
     // Every question answered the long way, with a flood for every region: the
     // checks compare the short ways with it.
     void SoInundacoes() { FSoInundacoes = true; }
+
+    // What the small corral searches and their verdicts take of a memory bound: a
+    // sixteenth of it, at most 16 MiB.
+    static std::size_t Parte(std::size_t AMaxBytes) {
+        return std::min<std::size_t>(std::size_t{16} << 20, AMaxBytes / 16);
+    }
+    // What the learned patterns take of the verdicts' bytes.
+    static std::size_t PartePadroes(std::size_t ABytes) { return ABytes / 4; }
 
     // Bytes the remembered verdicts may take; none are kept until this is set.
     void LimitarMemoria(std::size_t ABytes) { FMaxBytes = ABytes; }
