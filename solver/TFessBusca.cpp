@@ -32,11 +32,13 @@ template <class V> void MudarTopo(V& AMonte, std::uint64_t AChave) {
     }
     AMonte[I] = Topo;
 }
+// The least share the kept macro lists get, and keep when memory is given back.
+constexpr std::size_t PisoMacros = std::size_t{16} << 20;
 // The lists of macros may keep a sixteenth of the bound, between 16 MiB and 1 GiB:
 // on classic-90 level 19, 256 MiB of them made again 5 % of the lists in its
 // first 1.5 million positions, and 64 MiB 19 %.
 std::size_t ParteDasMacros(std::size_t AMaxBytes) {
-    return std::clamp(AMaxBytes / 16, std::size_t{16} << 20, std::size_t{1} << 30);
+    return std::clamp(AMaxBytes / 16, PisoMacros, std::size_t{1} << 30);
 }
 // Positions chosen between two looks at the other searches' patterns.
 constexpr std::uint32_t PeriodoImportacao = 256;
@@ -671,10 +673,9 @@ bool TFessBusca::CederMemoria() {
             return true;
         }
     }
-    const std::size_t Piso = std::size_t{16} << 20;
-    if (FGuardadas.MaxBytes() <= Piso)
+    if (FGuardadas.MaxBytes() <= PisoMacros)
         return false;
-    FGuardadas.Encolher(std::max(Piso, FGuardadas.MaxBytes() / 2));
+    FGuardadas.Encolher(std::max(PisoMacros, FGuardadas.MaxBytes() / 2));
     return true;
 }
 
